@@ -54,31 +54,31 @@ CommandPanelWidget::CommandPanelWidget(CMainFrame& frame, QWidget* parent)
         auto* box = new QGroupBox(qs(group.caption), this);
         auto* boxLayout = new QVBoxLayout(box);
         boxLayout->setSpacing(6);
-        for (const PanelButton& spec : group.buttons) {
-            auto* b = new QPushButton(qs(spec.caption), box);
-            setControlId(b, spec.id);
+        for (const PanelButton& entry : group.buttons) {
+            auto* b = new QPushButton(qs(entry.caption), box);
+            setControlId(b, entry.id);
             b->setMinimumHeight(34);
-            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(qs(spec.caption)) + 48);
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(qs(entry.caption)) + 48);
             b->setAutoDefault(false);
-            int shown =
-                spec.command != 0 ? spec.command : (spec.popup.empty() ? 0 : spec.popup[0].command);
+            int shown = entry.command != 0 ? entry.command
+                                           : (entry.popup.empty() ? 0 : entry.popup[0].command);
             b->setStatusTip(qs(commandPrompt(shown)));
             b->setWhatsThis(qs(commandPrompt(shown)));
-            if (spec.command != 0) {
-                int id = spec.id;
+            if (entry.command != 0) {
+                int id = entry.id;
                 connect(b, &QPushButton::clicked, this,
                         [this, id] { frame_.pressPanelButton(id); });
             } else {
                 auto* menu = new QMenu(b);
-                for (const MenuEntry& item : spec.popup) {
+                for (const MenuEntry& item : entry.popup) {
                     QAction* a = menu->addAction(qs(item.text));
                     a->setStatusTip(qs(commandPrompt(item.command)));
                     int command = item.command;
                     connect(a, &QAction::triggered, this,
                             [this, command] { frame_.execute(command); });
-                    popupActions_[spec.id].push_back({command, a});
+                    popupActions_[entry.id].push_back({command, a});
                 }
-                int id = spec.id;
+                int id = entry.id;
                 connect(menu, &QMenu::aboutToShow, this, [this, id] {
                     for (auto& [command, action] : popupActions_[id])
                         action->setEnabled(frame_.isEnabled(command));
@@ -86,7 +86,7 @@ CommandPanelWidget::CommandPanelWidget(CMainFrame& frame, QWidget* parent)
                 b->setMenu(menu);
             }
             boxLayout->addWidget(b);
-            buttons_[spec.id] = b;
+            buttons_[entry.id] = b;
         }
         boxLayout->addStretch(1);
         layout->addWidget(box, 0, column++);
