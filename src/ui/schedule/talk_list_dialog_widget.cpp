@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace ambon::ui {
@@ -41,6 +42,11 @@ TalkListDialogWidget::TalkListDialogWidget(TalkListDialog& model, QWidget* paren
     setList_->setUniformItemSizes(true);
     setList_->setGridSize(QSize(dialogUnitsToPixels(setList_, C::kSetColumnWidth),
                                 setList_->fontMetrics().height() + 4));
+    // Room for 200 talks at a glance: ten columns of twenty, so the coordinator
+    // sees the whole set without scrolling sideways.
+    setList_->setMinimumSize(setList_->gridSize().width() * 10 + 2 * setList_->frameWidth() + 4,
+                             setList_->gridSize().height() * 20 + 2 * setList_->frameWidth() +
+                                 setList_->horizontalScrollBar()->sizeHint().height());
     setList_->setMouseTracking(true);
     setList_->viewport()->installEventFilter(this);
     connect(setList_, &QListWidget::itemSelectionChanged, this, [this] {
