@@ -41,8 +41,7 @@ PreferencesDialog::View PreferencesDialog::view() const {
     v.titleLabel = "Schema Titel";
     v.title = working_.title;
     int style = working_.bars >= 0 && working_.bars <= 4 ? working_.bars : 0;
-    v.barStyle.text =
-        fillText(std::string(stringText(1125)), std::string(stringText(1126 + style)));
+    v.barStyle.text = barStyleText(style);
     v.barColour.text = "Color";
     v.barColour.visible = style == 4;
     v.topMarginLabel = "Marge Boven ( 100ths of an inch )";
@@ -96,6 +95,11 @@ void PreferencesDialog::setChecked(int control, bool on) {
         default:
             break;
     }
+}
+
+std::string PreferencesDialog::barStyleText(int style) {
+    if (style < 0 || style > 4) style = 0;
+    return fillText(std::string(stringText(1125)), std::string(stringText(1126 + style)));
 }
 
 void PreferencesDialog::pressBarStyle() {

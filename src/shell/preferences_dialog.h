@@ -57,6 +57,9 @@ public:
     // A check box or one of the two radio buttons.
     void setChecked(int control, bool on);
     void setTitle(const std::string& title) { working_.title = title; }
+    // The caption of the bar-style button for each of the five styles, so the screen
+    // can size the button for the longest.
+    static std::string barStyleText(int style);
     // Each press moves the bar style one on (No, Grey, Black, White, Colored, No, ...).
     void pressBarStyle();
     // Opens the colour chooser (only offered for the coloured style).

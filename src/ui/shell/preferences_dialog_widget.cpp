@@ -2,6 +2,8 @@
 // schedule group and the two margin lists.
 #include "ui/shell/preferences_dialog_widget.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -116,6 +118,13 @@ PreferencesDialogWidget::PreferencesDialogWidget(PreferencesDialog& model, QWidg
     setControlId(barStyle_, C::BarStyle);
     barStyle_->setAutoDefault(false);
     bind(barStyle_, [this] { model_.pressBarStyle(); });
+    // The caption changes with every press; size the button for the longest one so
+    // the dialog does not jump and no caption is cut.
+    int widest = 0;
+    for (int style = 0; style <= 4; ++style)
+        widest = std::max(widest, barStyle_->fontMetrics().horizontalAdvance(
+                                      qs(PreferencesDialog::barStyleText(style))));
+    barStyle_->setMinimumWidth(widest + 24);
     barColour_ = new QPushButton(this);
     setControlId(barColour_, C::BarColour);
     barColour_->setAutoDefault(false);
