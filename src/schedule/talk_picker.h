@@ -90,8 +90,9 @@ public:
     void ok();
     void cancel();
 
-    // After OK in single-choice mode: the chosen talk number, 0 for none.
-    int chosenTalkNo() const { return talkNo_; }
+    // After OK in single-choice mode: the chosen talk number, 0 for none; otherwise the
+    // talk as it was given.
+    int chosenTalkNo() const { return accepted() ? talkNo_ : givenTalkNo_; }
     // After OK in set mode: the edited set; otherwise the set as it was given.
     const TalkSet& talks() const { return accepted() && !singleChoice_ ? set_ : given_; }
     bool limit() const { return limit_; }
@@ -109,6 +110,7 @@ private:
     CAmbDoc& doc_;
     Platform& platform_;
     std::string caption_;
+    int givenTalkNo_;
     int talkNo_;
     std::int16_t brotherId_;
     std::int16_t congId_;
