@@ -30,13 +30,16 @@ public:
     Script<CongregationDialog> onCongregationDialog;
     Script<CongregationFilterDialog> onCongregationFilterDialog;
     Script<CongregationListDialog> onCongregationListDialog;
+    Script<CongregationPicker> onCongregationPicker;
     Script<HelperRoleDialog> onHelperRoleDialog;
     Script<ContactCard> onContactCard;
     Script<NameListDialog> onNameListDialog;
     Script<OwnCongregationDialog> onOwnCongregationDialog;
     Script<PreferencesDialog> onPreferencesDialog;
+    Script<SpeakerPicker> onSpeakerPicker;
     Script<TalkEditDialog> onTalkEditDialog;
     Script<TalkListDialog> onTalkListDialog;
+    Script<TalkPicker> onTalkPicker;
     Script<TopicListDialog> onTopicListDialog;
 
     bool run(AboutBox& s) override { return call(onAboutBox, s, "AboutBox"); }
@@ -56,6 +59,9 @@ public:
     bool run(CongregationListDialog& s) override {
         return call(onCongregationListDialog, s, "CongregationListDialog");
     }
+    bool run(CongregationPicker& s) override {
+        return call(onCongregationPicker, s, "CongregationPicker");
+    }
     bool run(HelperRoleDialog& s) override {
         return call(onHelperRoleDialog, s, "HelperRoleDialog");
     }
@@ -67,8 +73,10 @@ public:
     bool run(PreferencesDialog& s) override {
         return call(onPreferencesDialog, s, "PreferencesDialog");
     }
+    bool run(SpeakerPicker& s) override { return call(onSpeakerPicker, s, "SpeakerPicker"); }
     bool run(TalkEditDialog& s) override { return call(onTalkEditDialog, s, "TalkEditDialog"); }
     bool run(TalkListDialog& s) override { return call(onTalkListDialog, s, "TalkListDialog"); }
+    bool run(TalkPicker& s) override { return call(onTalkPicker, s, "TalkPicker"); }
     bool run(TopicListDialog& s) override { return call(onTopicListDialog, s, "TopicListDialog"); }
 
     // Names of the screens run, in order.
