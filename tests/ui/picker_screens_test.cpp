@@ -227,6 +227,25 @@ private slots:
         QCOMPARE(int(model.chosenBrotherId()), int(test::PickerFixture::Kees));
     }
 
+    void clickingThePreselectedSpeakerOffersHisTalks() {
+        test::PickerFixture world;
+        CAmbDoc& doc = world.startPickerWorld();
+        SpeakerPicker model(doc, world.tp.platform, "Kies", 0, test::PickerFixture::Kees, 0,
+                            world.sheet + 1);
+        ui::SpeakerPickerWidget w(model, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* list = control<QListWidget>(&w, SpeakerPicker::List);
+        const int kees = rowStartingWith(list, QStringLiteral("Kees Visser"));
+        QCOMPARE(list->currentRow(), kees);
+        QVERIFY(list->item(kees)->isSelected());
+        auto* chooseTalk = control<QPushButton>(&w, SpeakerPicker::ChooseTalk);
+        QVERIFY(!chooseTalk->isVisible());
+        QVERIFY(control<QPushButton>(&w, SpeakerPicker::Contact)->isVisible());
+        clickRow(list, kees);
+        QVERIFY(chooseTalk->isVisible());
+    }
+
     void congregationPickerHandsOverToTheSpeakerPicker() {
         test::PickerFixture world;
         CAmbDoc& doc = world.startPickerWorld();

@@ -75,9 +75,11 @@ void setUpColumnList(QListWidget* list, int columnWidth, int columns, int rows) 
     list->setUniformItemSizes(true);
     list->setGridSize(
         QSize(dialogUnitsToPixels(list, columnWidth), list->fontMetrics().height() + 4));
+    // The scroll bar's room is kept, and a little more: the list lays out its columns
+    // in the height left beside a scroll bar.
     list->setMinimumSize(list->gridSize().width() * columns + 2 * list->frameWidth() + 4,
                          list->gridSize().height() * rows + 2 * list->frameWidth() +
-                             list->horizontalScrollBar()->sizeHint().height());
+                             list->horizontalScrollBar()->sizeHint().height() + 8);
     list->setMouseTracking(true);
 }
 

@@ -51,6 +51,12 @@ SpeakerPickerWidget::SpeakerPickerWidget(SpeakerPicker& model, QWidget* parent)
         if (!rows.empty()) model_.selectRow(rows.front());
         settle();
     });
+    // A click on the row already chosen (the preselected speaker) chooses him as the
+    // user's choice too, which offers his talks.
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        model_.selectRow(list_->row(item));
+        settle();
+    });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         model_.doubleClickRow(list_->row(item));
         settle();
@@ -78,10 +84,12 @@ SpeakerPickerWidget::SpeakerPickerWidget(SpeakerPicker& model, QWidget* parent)
     chooseTalk_ = new QPushButton(this);
     setControlId(chooseTalk_, C::ChooseTalk);
     bind(chooseTalk_, [this] { model_.pressChooseTalk(); });
-    for (QPushButton* b : {history_, availability_, contact_, chooseTalk_}) {
+    for (QPushButton* b : {history_, availability_, contact_, chooseTalk_})
         b->setAutoDefault(false);
-        keepPlaceWhenHidden(b);
-    }
+    // The contact and talk buttons hold their rows while hidden, so the dialog does not
+    // jump; the history and availability buttons come and go beside them.
+    keepPlaceWhenHidden(contact_);
+    keepPlaceWhenHidden(chooseTalk_);
     ok_ = new QPushButton(this);
     setControlId(ok_, C::Ok);
     ok_->setDefault(true);

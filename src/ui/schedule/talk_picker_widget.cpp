@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/schedule/picker_support.h"
 
@@ -90,7 +91,14 @@ TalkPickerWidget::TalkPickerWidget(TalkPicker& model, QWidget* parent)
         recency_->fontMetrics().horizontalAdvance(QStringLiteral("Niet in de laatste 18 maanden")) +
         recency_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
     recency_->setMinimumWidth(sideWidth);
-    topics_->setMinimumWidth(sideWidth);
+    // Wide enough for the longest topic name, so no name is cut off.
+    int topicsWidth = sideWidth;
+    for (const auto& name : model.view().topics.rows)
+        topicsWidth = std::max(topicsWidth,
+                               topics_->fontMetrics().horizontalAdvance(qs(name)) +
+                                   topics_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
+    topics_->setMinimumWidth(topicsWidth);
+    topics_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     limit_ = new QCheckBox(this);
     setControlId(limit_, C::Limit);
