@@ -68,22 +68,27 @@ SpeakerHistoryDialogWidget::SpeakerHistoryDialogWidget(SpeakerHistoryDialog& mod
     talkLabel_->setWordWrap(true);
     placeLabel_ = new QLabel(this);
     setControlId(placeLabel_, C::PlaceLabel);
-    // Both lines keep their room when empty, so the window does not jump.
     const int line = talkLabel_->fontMetrics().height();
-    talkLabel_->setMinimumHeight(2 * line);
-    talkLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeLabel_->setMinimumHeight(line);
+    // The talk (which may wrap) with the place right under it, in room kept for three
+    // lines, so the window does not jump from row to row.
+    auto* details = new QWidget(this);
+    details->setMinimumHeight(3 * line + 4);
+    auto* detailLayout = new QVBoxLayout(details);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    detailLayout->setSpacing(2);
+    detailLayout->addWidget(talkLabel_);
+    detailLayout->addWidget(placeLabel_);
+    detailLayout->addStretch(1);
 
     close_ = new QPushButton(this);
     setControlId(close_, C::Close);
     close_->setDefault(true);
     bind(close_, [this] { model_.close(); });
 
-    // The combo boxes size to the brother list, not to the longest congregation name.
-    for (QComboBox* combo : {circuits_, congregations_}) {
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(20);
-    }
+    // The combo boxes show their longest entry whole ("5 Gemeenten in kring ..." can be
+    // longer than any name).
+    for (QComboBox* combo : {circuits_, congregations_})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     brothers_->setMinimumWidth(dialogUnitsToPixels(brothers_, 130));
     brothers_->setMinimumHeight(line * 18);
     history_->setMinimumWidth(dialogUnitsToPixels(history_, 190));
@@ -96,8 +101,7 @@ SpeakerHistoryDialogWidget::SpeakerHistoryDialogWidget(SpeakerHistoryDialog& mod
     left->addWidget(brothers_, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(history_, 1);
-    right->addWidget(talkLabel_);
-    right->addWidget(placeLabel_);
+    right->addWidget(details);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
@@ -120,6 +124,9 @@ void SpeakerHistoryDialogWidget::render() {
     setWindowTitle(qs(v.caption));
     applyCombo(circuits_, v.circuits);
     applyCombo(congregations_, v.congregations);
+    // Never narrower than the longest entry: the window widens rather than cut a text.
+    for (QComboBox* combo : {circuits_, congregations_})
+        combo->setMinimumWidth(combo->sizeHint().width());
     apply(brothers_, v.brothers);
     apply(history_, v.history);
     apply(talkLabel_, v.talkLabel);

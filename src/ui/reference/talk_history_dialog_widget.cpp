@@ -3,6 +3,7 @@
 // and "Sluiten" below.
 #include "ui/reference/talk_history_dialog_widget.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -132,17 +133,16 @@ TalkHistoryDialogWidget::TalkHistoryDialogWidget(TalkHistoryDialog& model, QWidg
     history_->setMinimumHeight(line * 18);
     talkLabel_->setMinimumHeight(2 * line);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(talksLabel_);
-    left->addWidget(talks_, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(speakers_, 0, Qt::AlignLeft);
-    right->addWidget(header_);
-    right->addWidget(history_, 1);
-    right->addWidget(talkLabel_);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right, 1);
+    // "Lezing" stands level with the column headings, so both lists start on one line.
+    auto* columns = new QGridLayout;
+    columns->addWidget(speakers_, 0, 1, Qt::AlignLeft);
+    columns->addWidget(talksLabel_, 1, 0);
+    columns->addWidget(header_, 1, 1);
+    columns->addWidget(talks_, 2, 0);
+    columns->addWidget(history_, 2, 1);
+    columns->addWidget(talkLabel_, 3, 1);
+    columns->setRowStretch(2, 1);
+    columns->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(showHistory_);
     buttons->addStretch(1);
