@@ -17,7 +17,9 @@ class HelperRoleDialog;
 class NameListDialog;
 class OwnCongregationDialog;
 class PreferencesDialog;
+class SpeakerHistoryDialog;
 class TalkEditDialog;
+class TalkHistoryDialog;
 class TalkListDialog;
 class TopicListDialog;
 
@@ -38,7 +40,9 @@ public:
     virtual bool run(NameListDialog& screen) = 0;
     virtual bool run(OwnCongregationDialog& screen) = 0;
     virtual bool run(PreferencesDialog& screen) = 0;
+    virtual bool run(SpeakerHistoryDialog& screen) = 0;
     virtual bool run(TalkEditDialog& screen) = 0;
+    virtual bool run(TalkHistoryDialog& screen) = 0;
     virtual bool run(TalkListDialog& screen) = 0;
     virtual bool run(TopicListDialog& screen) = 0;
 };

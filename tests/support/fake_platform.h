@@ -35,7 +35,9 @@ public:
     Script<NameListDialog> onNameListDialog;
     Script<OwnCongregationDialog> onOwnCongregationDialog;
     Script<PreferencesDialog> onPreferencesDialog;
+    Script<SpeakerHistoryDialog> onSpeakerHistoryDialog;
     Script<TalkEditDialog> onTalkEditDialog;
+    Script<TalkHistoryDialog> onTalkHistoryDialog;
     Script<TalkListDialog> onTalkListDialog;
     Script<TopicListDialog> onTopicListDialog;
 
@@ -67,7 +69,13 @@ public:
     bool run(PreferencesDialog& s) override {
         return call(onPreferencesDialog, s, "PreferencesDialog");
     }
+    bool run(SpeakerHistoryDialog& s) override {
+        return call(onSpeakerHistoryDialog, s, "SpeakerHistoryDialog");
+    }
     bool run(TalkEditDialog& s) override { return call(onTalkEditDialog, s, "TalkEditDialog"); }
+    bool run(TalkHistoryDialog& s) override {
+        return call(onTalkHistoryDialog, s, "TalkHistoryDialog");
+    }
     bool run(TalkListDialog& s) override { return call(onTalkListDialog, s, "TalkListDialog"); }
     bool run(TopicListDialog& s) override { return call(onTopicListDialog, s, "TopicListDialog"); }
 
