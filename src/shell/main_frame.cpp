@@ -8,6 +8,8 @@
 #include "reference/congregation_list_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
+#include "reference/speaker_history_dialog.h"
+#include "reference/talk_history_dialog.h"
 #include "resources/string_table.h"
 #include "schedule/availability_dialog.h"
 #include "schedule/talk_list_dialog.h"
@@ -110,6 +112,18 @@ void CMainFrame::buildRoutes() {
         OwnCongregationDialog own(doc_, platform_);
         platform_.screens.run(own);
         afterDataScreen();
+    });
+    addRoute(cmd::SpeakerHistory, [this] {
+        SpeakerHistoryDialog history(doc_, platform_, 0);
+        platform_.screens.run(history);
+    });
+    addRoute(cmd::TalkHistory, [this] {
+        TalkHistoryDialog history(doc_, platform_, 0, false, false, false);
+        platform_.screens.run(history);
+    });
+    addRoute(cmd::OutgoingHistory, [this] {
+        TalkHistoryDialog history(doc_, platform_, 0, true, false, false);
+        platform_.screens.run(history);
     });
     addRoute(cmd::HelpContents, [this] { host_.openHelp(false); });
     addRoute(cmd::HelpIndex, [this] { host_.openHelp(true); });

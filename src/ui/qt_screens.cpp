@@ -10,6 +10,8 @@
 #include "reference/helper_role_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
+#include "reference/speaker_history_dialog.h"
+#include "reference/talk_history_dialog.h"
 #include "ui/qt_platform.h"
 #include "ui/reference/brother_dialog_widget.h"
 #include "ui/reference/brother_list_dialog_widget.h"
@@ -20,7 +22,9 @@
 #include "ui/reference/helper_role_dialog_widget.h"
 #include "ui/reference/name_list_dialog_widget.h"
 #include "ui/reference/own_congregation_dialog_widget.h"
+#include "ui/reference/speaker_history_dialog_widget.h"
 #include "ui/reference/talk_edit_dialog_widget.h"
+#include "ui/reference/talk_history_dialog_widget.h"
 #include "ui/reference/topic_list_dialog_widget.h"
 #include "ui/schedule/availability_dialog_widget.h"
 #include "ui/schedule/congregation_picker_widget.h"
@@ -95,6 +99,13 @@ bool QtScreens::run(NameListDialog& screen) {
 }
 bool QtScreens::run(OwnCongregationDialog& screen) {
     return runModal<OwnCongregationDialogWidget>(screen);
+}
+
+bool QtScreens::run(SpeakerHistoryDialog& screen) {
+    return runModal<SpeakerHistoryDialogWidget>(screen);
+}
+bool QtScreens::run(TalkHistoryDialog& screen) {
+    return runModal<TalkHistoryDialogWidget>(screen);
 }
 
 }  // namespace ambon::ui

@@ -20,8 +20,10 @@ public:
     bool run(NameListDialog& screen) override;
     bool run(OwnCongregationDialog& screen) override;
     bool run(PreferencesDialog& screen) override;
+    bool run(SpeakerHistoryDialog& screen) override;
     bool run(SpeakerPicker& screen) override;
     bool run(TalkEditDialog& screen) override;
+    bool run(TalkHistoryDialog& screen) override;
     bool run(TalkListDialog& screen) override;
     bool run(TalkPicker& screen) override;
     bool run(TopicListDialog& screen) override;

@@ -1,6 +1,6 @@
 // The main window's model: caption, start date, routing (the congregation, circuit and
-// talk commands among them, the brothers list and the availability loop), the rule that unbuilt
-// commands stay off, and the close rules.
+// talk commands among them, the brothers list, the availability loop and the history views),
+// the rule that unbuilt commands stay off, and the close rules.
 #include "shell/main_frame.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include "reference/congregation_list_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
+#include "reference/speaker_history_dialog.h"
+#include "reference/talk_history_dialog.h"
 #include "schedule/availability_dialog.h"
 #include "schedule/talk_list_dialog.h"
 #include "shell/about_box.h"
@@ -328,6 +330,41 @@ TEST_F(BrotherRoutes, AvailabilityLoopsOverThePickerUntilItIsClosed) {
     EXPECT_EQ(f.dir.size("blackout.dat"), 16u);
     EXPECT_FALSE(
         f.doc->unavailability().isAvailable(test::BrotherFixture::Piet, f.doc->todayWeek() + 2));
+}
+
+TEST_F(BrotherRoutes, HistoryCommandsOpenTheirViewsFromThePanelPopup) {
+    // "Bekijk Geschiedenis" is on once its commands are.
+    EXPECT_TRUE(frame->isPanelButtonEnabled(panel::ViewHistory));
+    for (int command : {cmd::SpeakerHistory, cmd::TalkHistory, cmd::OutgoingHistory})
+        EXPECT_TRUE(frame->isEnabled(command)) << command;
+
+    f.tp.screens.onSpeakerHistoryDialog = [](SpeakerHistoryDialog& history) {
+        // The first brother of the table.
+        EXPECT_EQ(history.currentBrotherIndex(), 0);
+        EXPECT_EQ(history.view().caption, "Geschiedenis - Jan Bakker - Assen");
+        history.close();
+        return false;
+    };
+    std::vector<std::string> captions;
+    std::vector<bool> combos;
+    f.tp.screens.onTalkHistoryDialog = [&](TalkHistoryDialog& history) {
+        auto v = history.view();
+        captions.push_back(v.caption);
+        combos.push_back(v.speakers.visible);
+        EXPECT_EQ(history.chosenTalk(), 0);
+        EXPECT_TRUE(v.talks.visible);
+        history.cancel();
+        return false;
+    };
+    frame->execute(cmd::SpeakerHistory);
+    frame->execute(cmd::TalkHistory);
+    frame->execute(cmd::OutgoingHistory);
+    EXPECT_EQ(f.tp.screens.opened,
+              (std::vector<std::string>{"SpeakerHistoryDialog", "TalkHistoryDialog",
+                                        "TalkHistoryDialog"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Geschiedenis Lokale Lezingen",
+                                                  "Geschiedenis uitzendspreker"}));
+    EXPECT_EQ(combos, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ public:
     Script<NameListDialog> onNameListDialog;
     Script<OwnCongregationDialog> onOwnCongregationDialog;
     Script<PreferencesDialog> onPreferencesDialog;
+    Script<SpeakerHistoryDialog> onSpeakerHistoryDialog;
     Script<SpeakerPicker> onSpeakerPicker;
     Script<TalkEditDialog> onTalkEditDialog;
+    Script<TalkHistoryDialog> onTalkHistoryDialog;
     Script<TalkListDialog> onTalkListDialog;
     Script<TalkPicker> onTalkPicker;
     Script<TopicListDialog> onTopicListDialog;
@@ -73,8 +75,14 @@ public:
     bool run(PreferencesDialog& s) override {
         return call(onPreferencesDialog, s, "PreferencesDialog");
     }
+    bool run(SpeakerHistoryDialog& s) override {
+        return call(onSpeakerHistoryDialog, s, "SpeakerHistoryDialog");
+    }
     bool run(SpeakerPicker& s) override { return call(onSpeakerPicker, s, "SpeakerPicker"); }
     bool run(TalkEditDialog& s) override { return call(onTalkEditDialog, s, "TalkEditDialog"); }
+    bool run(TalkHistoryDialog& s) override {
+        return call(onTalkHistoryDialog, s, "TalkHistoryDialog");
+    }
     bool run(TalkListDialog& s) override { return call(onTalkListDialog, s, "TalkListDialog"); }
     bool run(TalkPicker& s) override { return call(onTalkPicker, s, "TalkPicker"); }
     bool run(TopicListDialog& s) override { return call(onTopicListDialog, s, "TopicListDialog"); }
