@@ -4,6 +4,7 @@
 
 #include "calendar/text_services.h"
 #include "reference/contact_card.h"
+#include "reference/speaker_history_dialog.h"
 #include "resources/string_table.h"
 #include "schedule/availability_dialog.h"
 #include "schedule/schedule_queries.h"
@@ -229,7 +230,9 @@ void SpeakerPicker::doubleClickRow(int row) {
 }
 
 void SpeakerPicker::pressHistory() {
-    if (chosen_ == kNoBrother) return;
+    if (chosen_ == kNoBrother || lastLocalTalk(doc_, chosenBrotherId(), 0) == 0) return;
+    SpeakerHistoryDialog history(doc_, platform_, static_cast<int>(chosen_));
+    platform_.screens.run(history);
 }
 
 void SpeakerPicker::pressAvailability() {

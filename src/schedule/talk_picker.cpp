@@ -6,6 +6,7 @@
 
 #include "calendar/text_services.h"
 #include "reference/talk_catalogue.h"
+#include "reference/talk_history_dialog.h"
 #include "resources/string_table.h"
 #include "schedule/schedule_queries.h"
 
@@ -221,6 +222,8 @@ void TalkPicker::setLimit(bool on) {
 
 void TalkPicker::pressHistory() {
     if (!singleChoice_ || talkNo_ == 0 || !historyShown_) return;
+    TalkHistoryDialog history(doc_, platform_, talkNo_, false, false, false);
+    platform_.screens.run(history);
 }
 
 void TalkPicker::ok() {

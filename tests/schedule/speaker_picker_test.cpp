@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "reference/contact_card.h"
+#include "reference/speaker_history_dialog.h"
 #include "schedule/availability_dialog.h"
 #include "schedule/talk_picker.h"
 #include "support/picker_fixture.h"
@@ -264,6 +265,27 @@ TEST_F(SpeakerPickerTest, AvailabilityEditedFromThePickerUpdatesTheMark) {
     p.ok();
     EXPECT_TRUE(p.accepted());
     EXPECT_EQ(p.chosenBrotherId(), Jan);
+}
+
+TEST_F(SpeakerPickerTest, HistoryButtonOpensHisHistory) {
+    int shown = -1;
+    tp.screens.onSpeakerHistoryDialog = [&](SpeakerHistoryDialog& history) {
+        shown = history.currentBrotherIndex();
+        return false;
+    };
+    auto p = open();
+    p.selectRow(rowOf(p, Kees));
+    ASSERT_TRUE(p.view().history.visible);
+    p.pressHistory();
+    EXPECT_EQ(tp.screens.opened, std::vector<std::string>{"SpeakerHistoryDialog"});
+    EXPECT_EQ(shown, static_cast<int>(indexOf(Kees)));
+    EXPECT_FALSE(p.closed());
+    EXPECT_EQ(p.chosenBrotherId(), Kees);
+
+    // Jan never spoke here: his hidden button opens nothing.
+    p.selectRow(rowOf(p, Jan));
+    p.pressHistory();
+    EXPECT_EQ(tp.screens.opened.size(), 1u);
 }
 
 TEST_F(SpeakerPickerTest, ContactButtonOpensHisCard) {

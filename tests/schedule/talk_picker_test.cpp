@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reference/talk_history_dialog.h"
 #include "support/picker_fixture.h"
 
 namespace ambon {
@@ -241,6 +242,28 @@ TEST_F(TalkPickerTest, SingleChoiceShowsTheChosenTalkAndItsHistory) {
     p.ok();
     EXPECT_TRUE(p.accepted());
     EXPECT_EQ(p.chosenTalkNo(), 12);
+}
+
+TEST_F(TalkPickerTest, HistoryButtonOpensTheHistoryOfTheChosenTalk) {
+    int shownTalk = -1;
+    tp.screens.onTalkHistoryDialog = [&](TalkHistoryDialog& history) {
+        shownTalk = history.chosenTalk();
+        return false;
+    };
+    TalkPickerOptions o;
+    o.brotherId = Kees;
+    o.talkNo = 5;
+    auto p = open(o);
+    p.pressHistory();
+    EXPECT_EQ(tp.screens.opened, std::vector<std::string>{"TalkHistoryDialog"});
+    EXPECT_EQ(shownTalk, 5);
+    EXPECT_FALSE(p.closed());
+    EXPECT_EQ(p.chosenTalkNo(), 5);
+
+    // Talk 12 has no history: the hidden button opens nothing.
+    p.selectRow(1);
+    p.pressHistory();
+    EXPECT_EQ(tp.screens.opened.size(), 1u);
 }
 
 TEST_F(TalkPickerTest, LastSpeakerWithoutCongregationOrUnknownShowsWhatExists) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "reference/talk_history_dialog.h"
 #include "schedule/congregation_picker.h"
 #include "schedule/speaker_picker.h"
 #include "schedule/talk_picker.h"
@@ -102,6 +103,16 @@ private slots:
         QCOMPARE(speaker->text(), QString());
         QTest::mouseMove(control<QPushButton>(&w, TalkPicker::Ok));
         QTRY_COMPARE(title->text(), QStringLiteral("Openbare lezing 5 ( 5 ) "));
+
+        // Button 3 opens the talk's history.
+        int historyTalk = 0;
+        world.tp.screens.onTalkHistoryDialog = [&](TalkHistoryDialog& h) {
+            historyTalk = h.chosenTalk();
+            return false;
+        };
+        click(&w, TalkPicker::History);
+        QCOMPARE(historyTalk, 5);
+        QVERIFY(w.isVisible());
 
         // Not in the last 6 months: talk 5 (ten weeks ago) goes, the choice with it.
         auto* recency = control<QListWidget>(&w, TalkPicker::Recency);
