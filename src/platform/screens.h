@@ -12,15 +12,18 @@ class BrotherListDialog;
 class CongregationDialog;
 class CongregationFilterDialog;
 class CongregationListDialog;
+class CongregationPicker;
 class ContactCard;
 class HelperRoleDialog;
 class NameListDialog;
 class OwnCongregationDialog;
 class PreferencesDialog;
 class SpeakerHistoryDialog;
+class SpeakerPicker;
 class TalkEditDialog;
 class TalkHistoryDialog;
 class TalkListDialog;
+class TalkPicker;
 class TopicListDialog;
 
 class Screens {
@@ -35,15 +38,18 @@ public:
     virtual bool run(CongregationDialog& screen) = 0;
     virtual bool run(CongregationFilterDialog& screen) = 0;
     virtual bool run(CongregationListDialog& screen) = 0;
+    virtual bool run(CongregationPicker& screen) = 0;
     virtual bool run(ContactCard& screen) = 0;
     virtual bool run(HelperRoleDialog& screen) = 0;
     virtual bool run(NameListDialog& screen) = 0;
     virtual bool run(OwnCongregationDialog& screen) = 0;
     virtual bool run(PreferencesDialog& screen) = 0;
     virtual bool run(SpeakerHistoryDialog& screen) = 0;
+    virtual bool run(SpeakerPicker& screen) = 0;
     virtual bool run(TalkEditDialog& screen) = 0;
     virtual bool run(TalkHistoryDialog& screen) = 0;
     virtual bool run(TalkListDialog& screen) = 0;
+    virtual bool run(TalkPicker& screen) = 0;
     virtual bool run(TopicListDialog& screen) = 0;
 };
 

@@ -27,7 +27,10 @@
 #include "ui/reference/talk_history_dialog_widget.h"
 #include "ui/reference/topic_list_dialog_widget.h"
 #include "ui/schedule/availability_dialog_widget.h"
+#include "ui/schedule/congregation_picker_widget.h"
+#include "ui/schedule/speaker_picker_widget.h"
 #include "ui/schedule/talk_list_dialog_widget.h"
+#include "ui/schedule/talk_picker_widget.h"
 #include "ui/shell/about_box_widget.h"
 #include "ui/shell/preferences_dialog_widget.h"
 
@@ -66,6 +69,15 @@ bool QtScreens::run(TalkEditDialog& screen) {
 }
 bool QtScreens::run(TalkListDialog& screen) {
     return runModal<TalkListDialogWidget>(screen);
+}
+bool QtScreens::run(TalkPicker& screen) {
+    return runModal<TalkPickerWidget>(screen);
+}
+bool QtScreens::run(SpeakerPicker& screen) {
+    return runModal<SpeakerPickerWidget>(screen);
+}
+bool QtScreens::run(CongregationPicker& screen) {
+    return runModal<CongregationPickerWidget>(screen);
 }
 bool QtScreens::run(TopicListDialog& screen) {
     return runModal<TopicListDialogWidget>(screen);

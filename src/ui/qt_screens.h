@@ -14,15 +14,18 @@ public:
     bool run(CongregationDialog& screen) override;
     bool run(CongregationFilterDialog& screen) override;
     bool run(CongregationListDialog& screen) override;
+    bool run(CongregationPicker& screen) override;
     bool run(HelperRoleDialog& screen) override;
     bool run(ContactCard& screen) override;
     bool run(NameListDialog& screen) override;
     bool run(OwnCongregationDialog& screen) override;
     bool run(PreferencesDialog& screen) override;
     bool run(SpeakerHistoryDialog& screen) override;
+    bool run(SpeakerPicker& screen) override;
     bool run(TalkEditDialog& screen) override;
     bool run(TalkHistoryDialog& screen) override;
     bool run(TalkListDialog& screen) override;
+    bool run(TalkPicker& screen) override;
     bool run(TopicListDialog& screen) override;
 };
 

@@ -30,15 +30,18 @@ public:
     Script<CongregationDialog> onCongregationDialog;
     Script<CongregationFilterDialog> onCongregationFilterDialog;
     Script<CongregationListDialog> onCongregationListDialog;
+    Script<CongregationPicker> onCongregationPicker;
     Script<HelperRoleDialog> onHelperRoleDialog;
     Script<ContactCard> onContactCard;
     Script<NameListDialog> onNameListDialog;
     Script<OwnCongregationDialog> onOwnCongregationDialog;
     Script<PreferencesDialog> onPreferencesDialog;
     Script<SpeakerHistoryDialog> onSpeakerHistoryDialog;
+    Script<SpeakerPicker> onSpeakerPicker;
     Script<TalkEditDialog> onTalkEditDialog;
     Script<TalkHistoryDialog> onTalkHistoryDialog;
     Script<TalkListDialog> onTalkListDialog;
+    Script<TalkPicker> onTalkPicker;
     Script<TopicListDialog> onTopicListDialog;
 
     bool run(AboutBox& s) override { return call(onAboutBox, s, "AboutBox"); }
@@ -58,6 +61,9 @@ public:
     bool run(CongregationListDialog& s) override {
         return call(onCongregationListDialog, s, "CongregationListDialog");
     }
+    bool run(CongregationPicker& s) override {
+        return call(onCongregationPicker, s, "CongregationPicker");
+    }
     bool run(HelperRoleDialog& s) override {
         return call(onHelperRoleDialog, s, "HelperRoleDialog");
     }
@@ -72,11 +78,13 @@ public:
     bool run(SpeakerHistoryDialog& s) override {
         return call(onSpeakerHistoryDialog, s, "SpeakerHistoryDialog");
     }
+    bool run(SpeakerPicker& s) override { return call(onSpeakerPicker, s, "SpeakerPicker"); }
     bool run(TalkEditDialog& s) override { return call(onTalkEditDialog, s, "TalkEditDialog"); }
     bool run(TalkHistoryDialog& s) override {
         return call(onTalkHistoryDialog, s, "TalkHistoryDialog");
     }
     bool run(TalkListDialog& s) override { return call(onTalkListDialog, s, "TalkListDialog"); }
+    bool run(TalkPicker& s) override { return call(onTalkPicker, s, "TalkPicker"); }
     bool run(TopicListDialog& s) override { return call(onTopicListDialog, s, "TopicListDialog"); }
 
     // Names of the screens run, in order.
