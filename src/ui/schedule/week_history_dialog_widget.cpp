@@ -127,6 +127,14 @@ WeekHistoryDialogWidget::WeekHistoryDialogWidget(WeekHistoryDialog& model, QWidg
     layout->addWidget(slotsFrame_);
     layout->addStretch(1);
     layout->addLayout(bottom);
+    // Controls that come and go with the week keep their place, so nothing jumps while
+    // the user walks through the weeks.
+    for (QWidget* w : std::initializer_list<QWidget*>{spin_, replace_, remove_, slotTalk_,
+                                                      slotCongregation_, clear_}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     // The window follows what is shown (reader and hospitality come and go with the
     // settings only, but the slot buttons with every week).
     layout->setSizeConstraint(QLayout::SetMinimumSize);
