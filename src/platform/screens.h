@@ -25,6 +25,7 @@ class TalkHistoryDialog;
 class TalkListDialog;
 class TalkPicker;
 class TopicListDialog;
+class WeekHistoryDialog;
 
 class Screens {
 public:
@@ -51,6 +52,7 @@ public:
     virtual bool run(TalkListDialog& screen) = 0;
     virtual bool run(TalkPicker& screen) = 0;
     virtual bool run(TopicListDialog& screen) = 0;
+    virtual bool run(WeekHistoryDialog& screen) = 0;
 };
 
 }  // namespace ambon

@@ -30,7 +30,6 @@ bool commandRuleAllows(const CAmbDoc& doc, const CAmbView& view, int command) {
             return doc.brothers().count() >= 2 && doc.congregations().count() >= 2;
         case cmd::OwnCongregation:
             return doc.congregations().count() >= 2;
-        case cmd::EditHistory:
         case cmd::GuestLetter:
             return doc.homeCongId() != 0;
         case cmd::Chairman:

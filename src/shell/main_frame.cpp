@@ -13,6 +13,7 @@
 #include "resources/string_table.h"
 #include "schedule/availability_dialog.h"
 #include "schedule/talk_list_dialog.h"
+#include "schedule/week_history_dialog.h"
 #include "shell/about_box.h"
 #include "shell/command_ids.h"
 #include "shell/command_rules.h"
@@ -124,6 +125,15 @@ void CMainFrame::buildRoutes() {
     addRoute(cmd::OutgoingHistory, [this] {
         TalkHistoryDialog history(doc_, platform_, 0, true, false, false);
         platform_.screens.run(history);
+    });
+    addRoute(cmd::EditHistory, [this] {
+        // Without an own congregation there is nobody to plan for.
+        if (doc_.homeCongId() == 0) return;
+        WeekHistoryDialog editor(doc_, platform_);
+        platform_.screens.run(editor);
+        // Weeks left with changes are in the table even when the editor was cancelled.
+        doc_.saveWeeks();
+        if (editor.committedAny()) host_.refreshViews();
     });
     addRoute(cmd::HelpContents, [this] { host_.openHelp(false); });
     addRoute(cmd::HelpIndex, [this] { host_.openHelp(true); });

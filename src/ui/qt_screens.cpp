@@ -31,6 +31,7 @@
 #include "ui/schedule/speaker_picker_widget.h"
 #include "ui/schedule/talk_list_dialog_widget.h"
 #include "ui/schedule/talk_picker_widget.h"
+#include "ui/schedule/week_history_dialog_widget.h"
 #include "ui/shell/about_box_widget.h"
 #include "ui/shell/preferences_dialog_widget.h"
 
@@ -106,6 +107,9 @@ bool QtScreens::run(SpeakerHistoryDialog& screen) {
 }
 bool QtScreens::run(TalkHistoryDialog& screen) {
     return runModal<TalkHistoryDialogWidget>(screen);
+}
+bool QtScreens::run(WeekHistoryDialog& screen) {
+    return runModal<WeekHistoryDialogWidget>(screen);
 }
 
 }  // namespace ambon::ui

@@ -27,6 +27,7 @@ public:
     bool run(TalkListDialog& screen) override;
     bool run(TalkPicker& screen) override;
     bool run(TopicListDialog& screen) override;
+    bool run(WeekHistoryDialog& screen) override;
 };
 
 }  // namespace ambon::ui

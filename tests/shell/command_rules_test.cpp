@@ -62,7 +62,9 @@ TEST(CommandRules, CommandsFollowTheirData) {
         {"export with two of each", {2, 2}, cmd::ExportPackage, false, true},
         {"own congregation with one congregation", {0, 1}, cmd::OwnCongregation, false, false},
         {"own congregation with two", {0, 2}, cmd::OwnCongregation, false, true},
-        {"history editor without home", {0, 1}, cmd::EditHistory, false, false},
+        // The menu entry stays on; the command itself does nothing without a home
+        // congregation. Only the panel button waits for one.
+        {"history editor without home", {0, 1}, cmd::EditHistory, false, true},
         {"history editor with home", {0, 1, true}, cmd::EditHistory, false, true},
         {"guest letter without home", {0, 1}, cmd::GuestLetter, false, false},
         {"guest letter with home", {0, 1, true}, cmd::GuestLetter, false, true},

@@ -43,6 +43,7 @@ public:
     Script<TalkListDialog> onTalkListDialog;
     Script<TalkPicker> onTalkPicker;
     Script<TopicListDialog> onTopicListDialog;
+    Script<WeekHistoryDialog> onWeekHistoryDialog;
 
     bool run(AboutBox& s) override { return call(onAboutBox, s, "AboutBox"); }
     bool run(AvailabilityDialog& s) override {
@@ -86,6 +87,9 @@ public:
     bool run(TalkListDialog& s) override { return call(onTalkListDialog, s, "TalkListDialog"); }
     bool run(TalkPicker& s) override { return call(onTalkPicker, s, "TalkPicker"); }
     bool run(TopicListDialog& s) override { return call(onTopicListDialog, s, "TopicListDialog"); }
+    bool run(WeekHistoryDialog& s) override {
+        return call(onWeekHistoryDialog, s, "WeekHistoryDialog");
+    }
 
     // Names of the screens run, in order.
     std::vector<std::string> opened;
