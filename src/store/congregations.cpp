@@ -59,7 +59,7 @@ void Congregations::load() {
         auto b = block(k);
         if (CongregationListFields::storedId(b) == 0) continue;
         slots.push_back(static_cast<std::uint16_t>(k));
-        keys.addStored(CongregationListFields::storedName(b));
+        keys.addStoredFields(CongregationListFields::storedName(b), {});
     }
     const std::vector<std::size_t> positions = keys.sortedPositions();
     entries_.reserve(slots.size());
