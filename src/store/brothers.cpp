@@ -29,7 +29,7 @@ void Brothers::load() {
     clear();
     const DataDir& dir = io_.dir();
     const std::string name = files::speakers();
-    auto bytes = dir.readAll(name);
+    auto bytes = dir.readFile(name);
     if (!bytes) {
         // A first start: the file gets its header block. It then holds one block, so the
         // first brother goes into block 1 and the second into block 2. A file that exists

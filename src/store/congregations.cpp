@@ -28,7 +28,7 @@ void Congregations::load() {
     clear();
     const DataDir& dir = io_.dir();
     const std::string name = files::congs();
-    auto bytes = dir.readAll(name);
+    auto bytes = dir.readFile(name);
     if (!bytes) {
         // The new file holds its header block, so the first congregation gets block 1. A
         // file that exists but cannot be read is left alone.
