@@ -65,7 +65,11 @@ void Congregations::load() {
     entries_.reserve(slots.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         std::uint16_t slot = slots[positions.empty() ? i : positions[i]];
-        fillEntry(entries_.emplace_back(), slot, CongregationListFields::decode(block(slot)));
+        CongregationListFields f = CongregationListFields::decode(block(slot));
+        // Every member given: an entry made empty first is cleared as a whole.
+        entries_.emplace_back(std::move(f.name), f.congId, f.circuitId, f.elderCoordinatorId,
+                              f.talkCoordinatorId, f.secretaryId, slot, std::move(f.meetingTimeOdd),
+                              std::move(f.meetingTimeEven), f.meetingDayOdd, f.meetingDayEven);
     }
     congBlocks_ = static_cast<std::uint16_t>(blocks);
 }
