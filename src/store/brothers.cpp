@@ -29,7 +29,7 @@ void Brothers::load() {
     clear();
     const DataDir& dir = io_.dir();
     const std::string name = files::speakers();
-    auto bytes = dir.readAll(name);
+    auto bytes = dir.readFile(name);
     if (!bytes) {
         // A first start: the file gets its header block. It then holds one block, so the
         // first brother goes into block 1 and the second into block 2. A file that exists
@@ -53,36 +53,40 @@ void Brothers::load() {
         };
         // The order is found from the stored names before any entry is made, so the
         // entries are made once, in their place, and never moved. A brother's key is that
-        // of brotherName in the form the order uses.
+        // of brotherName in the form the order uses. The names are measured and checked
+        // for bytes beyond ASCII once, here; the fields lie inside the block, so their
+        // keys are folded whole words at a time.
         const bool lastFirst = !firstNameOrder_;
-        std::vector<std::uint16_t> slots;
-        slots.reserve(blocks);
+        std::vector<StoredNames> stored;
+        stored.reserve(blocks);
         NameKeys keys(order_, blocks);
         for (std::size_t k = 1; k < blocks; ++k) {
             auto b = block(k);
             if (BrotherListFields::storedId(b) == 0) continue;
-            slots.push_back(static_cast<std::uint16_t>(k));
             std::string_view first = BrotherListFields::storedFirstName(b);
             std::string_view last = BrotherListFields::storedLastName(b);
-            if (lastFirst)
-                keys.addStored(last, ", ", first);
-            else
-                keys.addStored(first, " ", last);
+            const bool beyondAscii = lastFirst ? keys.addStoredFields(last, ", ", first)
+                                               : keys.addStoredFields(first, " ", last);
+            stored.push_back({static_cast<std::uint16_t>(k),
+                              static_cast<std::uint8_t>(first.size()),
+                              static_cast<std::uint8_t>(last.size()), !beyondAscii});
         }
         // Then the entries are made in name order. That reads the blocks all over the
         // file: each is asked for a few entries ahead, so that it has come from memory
         // when its turn comes.
         const std::vector<std::size_t> positions = keys.sortedPositions();
         constexpr std::size_t kAhead = 8;
-        auto slotAt = [&](std::size_t i) { return slots[positions.empty() ? i : positions[i]]; };
-        entries_.reserve(slots.size());
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (i + kAhead < slots.size()) {
+        auto storedAt = [&](std::size_t i) -> const StoredNames& {
+            return stored[positions.empty() ? i : positions[i]];
+        };
+        entries_.reserve(stored.size());
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if (i + kAhead < stored.size()) {
                 // The names (bytes 0..39), the talks (136..167) and the numbers (200..207).
-                const std::uint8_t* ahead = block(slotAt(i + kAhead)).data();
+                const std::uint8_t* ahead = block(storedAt(i + kAhead).slot).data();
                 for (std::size_t at : {0, 39, 136, 167, 207}) __builtin_prefetch(ahead + at);
             }
-            fillEntry(entries_.emplace_back(), slotAt(i), block(slotAt(i)));
+            appendEntry(storedAt(i), block(storedAt(i).slot));
         }
         speakerBlocks_ = static_cast<std::uint16_t>(blocks);
     }
@@ -230,17 +234,28 @@ void Brothers::fillEntry(BrotherEntry& e, std::uint16_t slot, BrotherListFields 
     e.suspended = (fields.flags & BrotherRecord::kSuspendedBit) != 0;
 }
 
-void Brothers::fillEntry(BrotherEntry& e, std::uint16_t slot, std::span<const std::uint8_t> block) {
-    cp1252ToUtf8(BrotherListFields::storedFirstName(block), e.firstName);
-    cp1252ToUtf8(BrotherListFields::storedLastName(block), e.lastName);
-    BrotherListFields::storedTalks(block, e.talks);
-    e.brotherId = BrotherListFields::storedId(block);
-    e.congId = BrotherListFields::storedCongId(block);
-    e.extraNo = BrotherListFields::storedExtraNo(block);
-    e.slot = slot;
+void Brothers::appendEntry(const StoredNames& names, std::span<const std::uint8_t> block) {
+    TalkSet talks;
+    BrotherListFields::storedTalks(block, talks);
     const std::uint8_t flags = BrotherListFields::storedFlags(block);
-    e.office = static_cast<std::uint8_t>(flags & BrotherRecord::kOfficeMask);
-    e.suspended = (flags & BrotherRecord::kSuspendedBit) != 0;
+    // Every member given: an entry made empty first is cleared as a whole, at a cost a
+    // large table notices.
+    BrotherEntry& e = entries_.emplace_back(
+        std::string(), std::string(), talks, BrotherListFields::storedId(block),
+        BrotherListFields::storedCongId(block), names.slot, BrotherListFields::storedExtraNo(block),
+        static_cast<std::uint8_t>(flags & BrotherRecord::kOfficeMask),
+        (flags & BrotherRecord::kSuspendedBit) != 0);
+    const char* text = reinterpret_cast<const char*>(block.data());
+    const std::string_view first(text + BrotherListFields::kFirstNameAt, names.firstLength);
+    const std::string_view last(text + BrotherListFields::kLastNameAt, names.lastLength);
+    // Plain ASCII is the same in UTF-8.
+    if (names.plainAscii) {
+        copyText(first, e.firstName);
+        copyText(last, e.lastName);
+    } else {
+        cp1252ToUtf8(first, e.firstName);
+        cp1252ToUtf8(last, e.lastName);
+    }
 }
 
 void Brothers::removeEntry(std::size_t index) {

@@ -80,8 +80,16 @@ public:
 private:
     static bool hasExtraText(const BrotherExtraRecord& extra);
     static void fillEntry(BrotherEntry& e, std::uint16_t slot, BrotherListFields fields);
-    // From a whole block of the file, decoded in place.
-    static void fillEntry(BrotherEntry& e, std::uint16_t slot, std::span<const std::uint8_t> block);
+    // A used block as the first pass over the file found it: the names' lengths, and
+    // whether they are plain ASCII.
+    struct StoredNames {
+        std::uint16_t slot;
+        std::uint8_t firstLength;
+        std::uint8_t lastLength;
+        bool plainAscii;
+    };
+    // An entry from a whole block of the file, decoded in place, at the end of the table.
+    void appendEntry(const StoredNames& names, std::span<const std::uint8_t> block);
 
     const StoreIo& io_;
     const NameOrder& order_;

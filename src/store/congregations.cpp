@@ -28,7 +28,7 @@ void Congregations::load() {
     clear();
     const DataDir& dir = io_.dir();
     const std::string name = files::congs();
-    auto bytes = dir.readAll(name);
+    auto bytes = dir.readFile(name);
     if (!bytes) {
         // The new file holds its header block, so the first congregation gets block 1. A
         // file that exists but cannot be read is left alone.
@@ -59,13 +59,17 @@ void Congregations::load() {
         auto b = block(k);
         if (CongregationListFields::storedId(b) == 0) continue;
         slots.push_back(static_cast<std::uint16_t>(k));
-        keys.addStored(CongregationListFields::storedName(b));
+        keys.addStoredFields(CongregationListFields::storedName(b), {});
     }
     const std::vector<std::size_t> positions = keys.sortedPositions();
     entries_.reserve(slots.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         std::uint16_t slot = slots[positions.empty() ? i : positions[i]];
-        fillEntry(entries_.emplace_back(), slot, CongregationListFields::decode(block(slot)));
+        CongregationListFields f = CongregationListFields::decode(block(slot));
+        // Every member given: an entry made empty first is cleared as a whole.
+        entries_.emplace_back(std::move(f.name), f.congId, f.circuitId, f.elderCoordinatorId,
+                              f.talkCoordinatorId, f.secretaryId, slot, std::move(f.meetingTimeOdd),
+                              std::move(f.meetingTimeEven), f.meetingDayOdd, f.meetingDayEven);
     }
     congBlocks_ = static_cast<std::uint16_t>(blocks);
 }

@@ -74,6 +74,10 @@ void cp1252ToUtf8(std::string_view bytes, std::string& out) {
         out = cp1252ToUtf8(bytes);
 }
 
+void copyText(std::string_view ascii, std::string& out) {
+    out.assign(ascii);
+}
+
 std::string utf8ToCp1252(std::string_view text) {
     std::size_t i = asciiPrefix(text);
     if (i == text.size()) return std::string(text);

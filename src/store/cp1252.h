@@ -14,6 +14,10 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // The same into out, whose storage is reused: a large file converts thousands of short
 // fields, most of them plain ASCII.
 void cp1252ToUtf8(std::string_view bytes, std::string& out);
+// Text known to be plain ASCII, the same in both encodings, into out. Out of line on
+// purpose: where the compiler sees that a text is short, it copies it with a slow string
+// instruction instead of calling memcpy.
+void copyText(std::string_view ascii, std::string& out);
 // UTF-8 -> Windows-1252; unknown characters and broken UTF-8 become "?".
 std::string utf8ToCp1252(std::string_view text);
 

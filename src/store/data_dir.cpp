@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace ambon {
@@ -42,6 +44,51 @@ std::uint64_t DataDir::fileSize(const std::string& name) const {
     struct stat st {};
     if (::stat(file(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
     return static_cast<std::uint64_t>(st.st_size);
+}
+
+void FileBytes::append(const std::uint8_t* bytes, std::size_t count) {
+    if (size_ + count > capacity_) {
+        FileBytes larger(std::max(2 * capacity_, size_ + count));
+        if (size_ > 0) std::memcpy(larger.data(), data(), size_);
+        larger.size_ = size_;
+        *this = std::move(larger);
+    }
+    if (count > 0) std::memcpy(data() + size_, bytes, count);
+    size_ += count;
+}
+
+std::optional<FileBytes> DataDir::readFile(const std::string& name) const {
+    int fd = ::open(file(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // As readAll: straight into the buffer up to the size from fstat, then a probe for
+    // bytes of a file that grew meanwhile.
+    FileBytes bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    std::uint8_t probe[4096];
+    for (;;) {
+        const bool full = got >= bytes.capacity();
+        ssize_t n = full ? ::read(fd, probe, sizeof probe)
+                         : ::read(fd, bytes.data() + got, bytes.capacity() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (full) {
+            bytes.setSize(got);
+            bytes.append(probe, static_cast<std::size_t>(n));
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.setSize(got);
+    return bytes;
 }
 
 std::optional<Bytes> DataDir::readAll(const std::string& name) const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,35 @@
 namespace ambon {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The bytes of a whole file as a loader reads it once and drops it. Unlike Bytes, the
+// buffer is not cleared before the file is read into it: the tables read every file at
+// start-up, and clearing a large one costs as much as parsing parts of it.
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::size_t capacity)
+        : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(capacity)), capacity_(capacity) {}
+
+    const std::uint8_t* data() const { return bytes_.get(); }
+    std::uint8_t* data() { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const std::uint8_t* begin() const { return data(); }
+    const std::uint8_t* end() const { return data() + size_; }
+    operator std::span<const std::uint8_t>() const { return {data(), size_}; }
+
+    std::size_t capacity() const { return capacity_; }
+    // Sets the size (at most the capacity) after bytes were written into data().
+    void setSize(std::size_t size) { size_ = size; }
+    // Appends bytes, growing the buffer as needed.
+    void append(const std::uint8_t* bytes, std::size_t count);
+
+private:
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+};
 
 class DataDir {
 public:
@@ -33,6 +63,8 @@ public:
     std::uint64_t fileSize(const std::string& name) const;
     // The whole file, or nothing when it cannot be opened.
     std::optional<Bytes> readAll(const std::string& name) const;
+    // The same as FileBytes, for a loader.
+    std::optional<FileBytes> readFile(const std::string& name) const;
     // count bytes from offset; fewer at the end of the file; nothing when it cannot be opened.
     std::optional<Bytes> readAt(const std::string& name, std::uint64_t offset,
                                 std::size_t count) const;

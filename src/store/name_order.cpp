@@ -84,6 +84,26 @@ std::uint64_t foldWord(std::uint64_t w, const std::array<std::uint8_t, 256>& fol
     return beyondAscii;
 }
 
+// Writes the size bytes at in to out folded, whole words at a time: reads and writes up
+// to seven bytes past their end. The bits above ASCII among the size bytes only.
+[[gnu::always_inline]] inline std::uint64_t foldWords(char* out, const char* in, std::size_t size,
+                                                      const std::array<std::uint8_t, 256>& fold) {
+    static_assert(std::endian::native == std::endian::little, "the masks take the low bytes");
+    std::uint64_t high = 0;
+    bool unused = false;
+    for (std::size_t at = 0; at < size; at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, in + at, 8);
+        const std::size_t left = size - at;
+        const std::uint64_t mine =
+            left >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * left) - 1;
+        high |= w & mine & kEachByte * 0x80;
+        w = foldWord(w, fold, unused);
+        std::memcpy(out + at, &w, 8);
+    }
+    return high;
+}
+
 }  // namespace
 
 bool NameOrder::foldInto(char* out, std::string_view text) const {
@@ -149,6 +169,25 @@ void NameKeys::addStored(std::string_view part1, std::string_view part2, std::st
     closeKey(trimInPlace(at, static_cast<std::size_t>(out - at)));
 }
 
+bool NameKeys::addStoredFields(std::string_view part1, std::string_view part2,
+                               std::string_view part3) {
+    // Room for the last word of a part: up to seven bytes written past its end, which the
+    // next part or the zero bytes after the key cover.
+    char* at = room(part1.size() + part2.size() + part3.size() + 8);
+    char* out = at;
+    std::uint64_t high = foldWords(out, part1.data(), part1.size(), order_.fold_);
+    out += part1.size();
+    for (char c : part2) {
+        auto b = static_cast<std::uint8_t>(c);
+        high |= b & 0x80u;
+        *out++ = static_cast<char>(order_.fold_[b]);
+    }
+    high |= foldWords(out, part3.data(), part3.size(), order_.fold_);
+    out += part3.size();
+    closeKey(trimInPlace(at, static_cast<std::size_t>(out - at)));
+    return high != 0;
+}
+
 namespace {
 
 // A stable most-significant-byte radix sort of the keys: at some depth the keys are dealt
@@ -178,7 +217,7 @@ public:
         for (std::size_t i = 1; i < n && ordered; ++i) ordered = !less(items_[i], items_[i - 1], 0);
         if (ordered) return {};
         dealt_ = std::make_unique_for_overwrite<Item[]>(n);
-        sort(0, n, 0, 0);
+        sort(items_.data(), 0, n, 0, 0);
         std::vector<std::size_t> positions;
         positions.reserve(n);
         for (const Item& item : items_) positions.push_back(item.key);
@@ -233,50 +272,59 @@ private:
         return a.key < b.key;
     }
 
-    // Sorts items_[begin, end), whose keys agree before depth and carry their bytes from
-    // window (at most depth) on.
-    void sort(std::size_t begin, std::size_t end, std::size_t depth, std::size_t window) {
+    // The range [begin, end) of from (items_ or dealt_) in sorted order, left in items_.
+    // Its keys agree before depth and carry their bytes from window (at most depth) on.
+    // A deal goes into the other buffer and its buckets are sorted on from there, so no
+    // deal is copied back; only a finished range is, when it ends up in dealt_.
+    void sort(Item* from, std::size_t begin, std::size_t end, std::size_t depth,
+              std::size_t window) {
+        Item* const items = items_.data();
+        auto finish = [&](std::size_t b, std::size_t e) {
+            if (from != items) std::copy(from + b, from + e, items + b);
+        };
         const std::size_t n = end - begin;
         if (n < kCompareBelow) {
             for (std::size_t k = begin + 1; k < end; ++k) {
-                Item moving = items_[k];
+                Item moving = from[k];
                 std::size_t at = k;
-                for (; at > begin && less(moving, items_[at - 1], window); --at)
-                    items_[at] = items_[at - 1];
-                items_[at] = moving;
+                for (; at > begin && less(moving, from[at - 1], window); --at)
+                    from[at] = from[at - 1];
+                from[at] = moving;
             }
+            finish(begin, end);
             return;
         }
-        // Counted at depth. A byte that every key shares deals nothing: the keys are dealt
-        // at the first byte where two of them differ or the shortest ends, found from the
-        // bits in which any key differs from the first within the window.
-        unsigned low, high;
+        // Bytes that every key shares deal nothing: the keys are dealt at the first byte
+        // where two of them differ or the shortest ends, found from the bits in which any
+        // key differs from the first within the window, before anything is counted.
         for (;;) {
             if (depth >= window + 8) {
                 window = depth;
-                for (std::size_t k = begin; k < end; ++k) items_[k].bytes = word(items_[k], window);
+                for (std::size_t k = begin; k < end; ++k) from[k].bytes = word(from[k], window);
             }
-            const std::uint64_t first = items_[begin].bytes;
+            const std::uint64_t first = from[begin].bytes;
             std::uint64_t differ = 0;
-            std::uint32_t shortest = items_[begin].length;
-            low = 256;
-            high = 0;
+            std::uint32_t shortest = from[begin].length, longest = shortest;
             for (std::size_t k = begin; k < end; ++k) {
-                const Item& item = items_[k];
-                unsigned d = digit(item, depth, window);
-                ++counts_[d];
-                low = std::min(low, d);
-                high = std::max(high, d);
-                differ |= first ^ item.bytes;
-                shortest = std::min(shortest, item.length);
+                differ |= first ^ from[k].bytes;
+                shortest = std::min(shortest, from[k].length);
+                longest = std::max(longest, from[k].length);
             }
-            if (low != high) break;
-            counts_[low] = 0;
-            // All keys have ended here, so they are equal and in their original order.
-            if (low == 0) return;
             const std::size_t same =
                 differ == 0 ? 8 : static_cast<std::size_t>(std::countl_zero(differ)) / 8;
-            depth = std::max(depth + 1, std::min<std::size_t>(window + same, shortest));
+            depth = std::max(depth, std::min<std::size_t>(window + same, shortest));
+            if (depth >= window + 8) continue;
+            // Keys that all end here are equal and stay in their original order.
+            if (depth == shortest && shortest == longest) return finish(begin, end);
+            break;
+        }
+        // Counted at depth, where at least two digits occur.
+        unsigned low = 256, high = 0;
+        for (std::size_t k = begin; k < end; ++k) {
+            unsigned d = digit(from[k], depth, window);
+            ++counts_[d];
+            low = std::min(low, d);
+            high = std::max(high, d);
         }
         // next[d] is where the next key with digit d goes; counts_ is left all zero.
         std::array<std::uint32_t, 257> next;
@@ -286,17 +334,20 @@ private:
             at += counts_[d];
             counts_[d] = 0;
         }
+        Item* const to = from == items ? dealt_.get() : items;
         for (std::size_t k = begin; k < end; ++k)
-            dealt_[next[digit(items_[k], depth, window)]++] = items_[k];
-        std::copy(dealt_.get() + begin, dealt_.get() + end,
-                  items_.begin() + static_cast<std::ptrdiff_t>(begin));
+            to[next[digit(from[k], depth, window)]++] = from[k];
         // Now next[d] is where bucket d ends. Bucket 0 holds the keys that ended here,
         // which are equal and still in their original order.
-        std::size_t from = begin;
+        std::size_t bucket = begin;
         for (unsigned d = low; d <= high; ++d) {
-            const std::size_t to = next[d];
-            if (d != 0 && to - from > 1) sort(from, to, depth + 1, window);
-            from = to;
+            const std::size_t bucketEnd = next[d];
+            if (d != 0 && bucketEnd - bucket > 1) {
+                sort(to, bucket, bucketEnd, depth + 1, window);
+            } else if (to != items) {
+                std::copy(to + bucket, to + bucketEnd, items + bucket);
+            }
+            bucket = bucketEnd;
         }
     }
 

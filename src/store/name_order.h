@@ -56,6 +56,12 @@ public:
     // name in UTF-8, without the conversion there and back.
     void addStored(std::string_view part1, std::string_view part2 = {},
                    std::string_view part3 = {});
+    // The same for a name read from the fixed-size text fields of a record, whose bytes
+    // may be read on to the next multiple of eight past the end of part1 and of part3
+    // (the rest of the field or the record): those two are folded whole words at a
+    // time. Tells whether a byte of the parts was beyond ASCII.
+    bool addStoredFields(std::string_view part1, std::string_view part2,
+                         std::string_view part3 = {});
     std::size_t size() const { return ends_.size(); }
     std::string_view key(std::size_t i) const {
         std::size_t begin = i == 0 ? 0 : ends_[i - 1];

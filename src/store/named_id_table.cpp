@@ -11,7 +11,7 @@ constexpr std::size_t kSize = NamedIdRecord::kSize;
 
 void NamedIdTable::load() {
     records_.clear();
-    auto bytes = io_.dir().readAll(fileName_());
+    auto bytes = io_.dir().readFile(fileName_());
     if (!bytes) return;
     records_.reserve((bytes->size() + kSize - 1) / kSize);
     for (std::size_t offset = 0; offset < bytes->size(); offset += kSize)

@@ -61,11 +61,12 @@ struct BrotherListFields {
     // The fields of a whole block one by one, read in place; the names as stored, in
     // Windows-1252. A large file is sorted and loaded through these without a copy.
     static std::int16_t storedId(std::span<const std::uint8_t> block) { return getI16(block, 204); }
+    static constexpr std::size_t kFirstNameAt = 0, kLastNameAt = 20, kNameSize = 20;
     static std::string_view storedFirstName(std::span<const std::uint8_t> block) {
-        return fieldBytes(block, 0, 20);
+        return fieldBytes(block, kFirstNameAt, kNameSize);
     }
     static std::string_view storedLastName(std::span<const std::uint8_t> block) {
-        return fieldBytes(block, 20, 20);
+        return fieldBytes(block, kLastNameAt, kNameSize);
     }
     static void storedTalks(std::span<const std::uint8_t> block, TalkSet& talks) {
         std::memcpy(talks.data(), block.data() + 136, talks.size());

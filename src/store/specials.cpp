@@ -11,7 +11,7 @@ constexpr std::size_t kSize = SpecialEventRecord::kSize;
 
 void Specials::load() {
     events_.clear();
-    auto bytes = io_.dir().readAll(files::specials());
+    auto bytes = io_.dir().readFile(files::specials());
     if (!bytes) return;
     events_.reserve((bytes->size() + kSize - 1) / kSize);
     for (std::size_t offset = 0; offset < bytes->size(); offset += kSize)

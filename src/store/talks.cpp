@@ -56,7 +56,7 @@ void Talks::buildDefaults() {
 
 void Talks::load() {
     talks_.fill(TalkRecord{});
-    auto bytes = io_.dir().readAll(files::talks());
+    auto bytes = io_.dir().readFile(files::talks());
     loadedFromFile_ = bytes.has_value();
     if (!bytes) {
         buildDefaults();
@@ -101,7 +101,7 @@ std::size_t Talks::talkIndexByNumber(int talkNo) const {
 
 void Topics::load() {
     topics_.clear();
-    auto bytes = io_.dir().readAll(files::topics());
+    auto bytes = io_.dir().readFile(files::topics());
     if (bytes) {
         topics_.reserve((bytes->size() + kTopicSize - 1) / kTopicSize);
         for (std::size_t offset = 0; offset < bytes->size(); offset += kTopicSize)

@@ -13,7 +13,7 @@ void Unavailability::load(int todayWeek) {
     entries_.clear();
     dirty_ = false;
     dropped_ = 0;
-    auto bytes = io_.dir().readAll(files::blackout());
+    auto bytes = io_.dir().readFile(files::blackout());
     if (!bytes) return;
     entries_.reserve(bytes->size() / kSize + 1);
     for (std::size_t offset = 0; offset < bytes->size(); offset += kSize) {

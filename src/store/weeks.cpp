@@ -15,7 +15,7 @@ void Weeks::load() {
         slot(i) = WeekRecord{};
         slot(i).week = static_cast<std::uint16_t>(firstWeek_ + i + 1);
     }
-    auto bytes = io_.dir().readAll(files::history());
+    auto bytes = io_.dir().readFile(files::history());
     if (!bytes) return;
     int p = firstWeek_;
     for (std::size_t offset = 0; offset < bytes->size(); offset += kSize) {

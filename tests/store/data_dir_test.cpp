@@ -23,6 +23,10 @@ TEST(DataDirRead, ReadsEveryLengthWhole) {
         auto read = dir.readAll("f.dat");
         ASSERT_TRUE(read.has_value()) << size;
         EXPECT_EQ(*read, bytes) << size;
+        // The loaders' read, into a buffer that is not cleared first, gives the same.
+        auto forLoader = dir.readFile("f.dat");
+        ASSERT_TRUE(forLoader.has_value()) << size;
+        EXPECT_EQ(Bytes(forLoader->begin(), forLoader->end()), bytes) << size;
         EXPECT_EQ(dir.fileSize("f.dat"), size);
     }
 }
@@ -33,6 +37,7 @@ TEST(DataDirRead, NothingForAMissingFileOrADirectory) {
     std::filesystem::create_directory(temp.file("folder.dat"));
     for (const char* name : {"missing.dat", "folder.dat"}) {
         EXPECT_FALSE(dir.readAll(name).has_value()) << name;
+        EXPECT_FALSE(dir.readFile(name).has_value()) << name;
         EXPECT_EQ(dir.fileSize(name), 0u) << name;
         EXPECT_FALSE(dir.exists(name)) << name;
     }
@@ -46,10 +51,14 @@ TEST(DataDirRead, ReadsOnWhereTheFileHoldsMoreThanItsSize) {
     EXPECT_EQ(dir.fileSize("status"), 0u);
     auto read = dir.readAll("status");
     ASSERT_TRUE(read.has_value());
-    std::string text(read->begin(), read->end());
-    EXPECT_EQ(text.rfind("Name:", 0), 0u) << text;
-    EXPECT_NE(text.find("\nPid:"), std::string::npos);
-    EXPECT_EQ(text.back(), '\n');
+    auto forLoader = dir.readFile("status");
+    ASSERT_TRUE(forLoader.has_value());
+    for (std::string text : {std::string(read->begin(), read->end()),
+                             std::string(forLoader->begin(), forLoader->end())}) {
+        EXPECT_EQ(text.rfind("Name:", 0), 0u) << text;
+        EXPECT_NE(text.find("\nPid:"), std::string::npos);
+        EXPECT_EQ(text.back(), '\n');
+    }
 }
 
 }  // namespace

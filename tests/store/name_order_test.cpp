@@ -101,6 +101,52 @@ TEST(NameKeys, AStoredKeyIsTheKeyOfTheSameNameInUtf8) {
     }
 }
 
+// A name read from record fields is folded a word at a time, reading and writing past
+// the ends of its parts: its key is still the one addStored makes from the same parts,
+// whatever follows them in the record, and it is reported beyond ASCII only for a byte of
+// its own.
+TEST(NameKeys, KeysFromRecordFieldsIgnoreTheBytesAfterTheParts) {
+    std::mt19937 rng(256);
+    const char alphabet[] = " AaZz@[`{,-\x80\x8A\x9F\xC0\xC9\xD7\xDE\xDF\xE9\xFF";
+    const char asciiOnly[] = " AaZz@[`{,-";
+    auto randomText = [&](std::size_t max, bool ascii) {
+        std::string text(rng() % (max + 1), ' ');
+        for (char& c : text)
+            c = ascii ? asciiOnly[rng() % (sizeof asciiOnly - 1)]
+                      : alphabet[rng() % (sizeof alphabet - 1)];
+        return text;
+    };
+    for (bool latin : {false, true}) {
+        NameOrder order(latin);
+        NameKeys fromFields(order, 1), reference(order, 1);
+        // Each record: the two parts in 24-byte fields, then whatever the record holds.
+        std::vector<std::array<char, 48>> records(600);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            auto& record = records[i];
+            const bool ascii = i % 3 != 0;
+            std::string a = randomText(23, ascii), b = randomText(23, ascii);
+            // After each part: the rest of its field, here zero, ASCII or not.
+            for (char& c : record) c = static_cast<char>(i % 2 == 0 ? 0 : 0x80 | (rng() & 0x7F));
+            std::copy(a.begin(), a.end(), record.begin());
+            std::copy(b.begin(), b.end(), record.begin() + 24);
+            const std::string_view part1(record.data(), a.size()),
+                part3(record.data() + 24, b.size());
+            const std::string_view part2 = i % 2 == 0 ? ", " : " ";
+            const bool beyond = fromFields.addStoredFields(part1, part2, part3);
+            reference.addStored(part1, part2, part3);
+            const std::string both = a + b;
+            const bool expected = std::any_of(both.begin(), both.end(), [](char c) {
+                return static_cast<std::uint8_t>(c) >= 0x80;
+            });
+            EXPECT_EQ(beyond, expected) << "latin " << latin << ", record " << i;
+        }
+        ASSERT_EQ(fromFields.size(), reference.size());
+        for (std::size_t i = 0; i < reference.size(); ++i)
+            EXPECT_EQ(fromFields.key(i), reference.key(i)) << "latin " << latin << ", record " << i;
+        EXPECT_EQ(fromFields.sortedPositions(), reference.sortedPositions());
+    }
+}
+
 // Names built to hit every path of the sort: long shared starts (a key read in several
 // words), keys that differ only in length or case, accents, blanks around, zero bytes (a
 // key with a trailing zero byte is not equal to the key without it), duplicates, empty
