@@ -18,6 +18,8 @@
 #include "resources/string_table.h"
 #include "schedule/availability_dialog.h"
 #include "store/amb_doc.h"
+#include "store/cp1252.h"
+#include "store/name_order.h"
 #include "store/records.h"
 #include "store/store_io.h"
 #include "support/fake_platform.h"
@@ -303,6 +305,23 @@ void BM_RawRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+
+// Sorting the names of 3,000 brothers, last name first, as start-up does: many share a
+// last name, so the order is settled well past the first bytes.
+void BM_NameSort(benchmark::State& state) {
+    std::mt19937 rng(7);
+    std::vector<std::string> names;
+    for (int i = 0; i < kBrothers; ++i)
+        names.push_back(utf8ToCp1252(std::string(kLastNames[rng() % std::size(kLastNames)]) + ", " +
+                                     kFirstNames[rng() % std::size(kFirstNames)]));
+    NameOrder order;
+    for (auto _ : state) {
+        NameKeys keys(order, names.size());
+        for (const auto& name : names) keys.addStored(name);
+        benchmark::DoNotOptimize(keys.sortedPositions().size());
+    }
+}
+BENCHMARK(BM_NameSort)->Unit(benchmark::kMicrosecond);
 
 // Filling the outgoing-speaker picker for a week: every brother is looked at, the home
 // congregation's outgoing speakers are listed with their marks and nearest outgoing week.

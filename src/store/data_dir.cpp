@@ -46,15 +46,12 @@ std::uint64_t DataDir::fileSize(const std::string& name) const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-void FileBytes::append(const std::uint8_t* bytes, std::size_t count) {
-    if (size_ + count > capacity_) {
-        FileBytes larger(std::max(2 * capacity_, size_ + count));
-        if (size_ > 0) std::memcpy(larger.data(), data(), size_);
-        larger.size_ = size_;
-        *this = std::move(larger);
-    }
-    if (count > 0) std::memcpy(data() + size_, bytes, count);
-    size_ += count;
+void FileBytes::reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return;
+    FileBytes larger(capacity);
+    if (size_ > 0) std::memcpy(larger.data(), data(), size_);
+    larger.size_ = size_;
+    *this = std::move(larger);
 }
 
 std::optional<FileBytes> DataDir::readFile(const std::string& name) const {
@@ -65,26 +62,29 @@ std::optional<FileBytes> DataDir::readFile(const std::string& name) const {
         ::close(fd);
         return std::nullopt;
     }
-    // As readAll: straight into the buffer up to the size from fstat, then a probe for
-    // bytes of a file that grew meanwhile.
-    FileBytes bytes(static_cast<std::size_t>(st.st_size));
+    // Straight into the buffer, asking for one byte more than fstat gave: once a read
+    // brings the file up to that size and stops short of what was asked, the file has
+    // ended, so a file that kept its size is read with one call. A file that grew
+    // meanwhile fills the buffer, which then grows for the rest; a file of the process
+    // table, which tells no size, is read until a read brings nothing.
+    const auto size = static_cast<std::size_t>(st.st_size);
+    FileBytes bytes(size + 1);
     std::size_t got = 0;
-    std::uint8_t probe[4096];
     for (;;) {
-        const bool full = got >= bytes.capacity();
-        ssize_t n = full ? ::read(fd, probe, sizeof probe)
-                         : ::read(fd, bytes.data() + got, bytes.capacity() - got);
+        if (got == bytes.capacity()) {
+            bytes.setSize(got);
+            bytes.reserve(std::max<std::size_t>(2 * got, 4096));
+        }
+        const std::size_t asked = bytes.capacity() - got;
+        ssize_t n = ::read(fd, bytes.data() + got, asked);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
-        if (full) {
-            bytes.setSize(got);
-            bytes.append(probe, static_cast<std::size_t>(n));
-        }
         got += static_cast<std::size_t>(n);
+        if (size > 0 && got >= size && static_cast<std::size_t>(n) < asked) break;
     }
     ::close(fd);
     bytes.setSize(got);

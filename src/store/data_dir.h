@@ -35,8 +35,8 @@ public:
     std::size_t capacity() const { return capacity_; }
     // Sets the size (at most the capacity) after bytes were written into data().
     void setSize(std::size_t size) { size_ = size; }
-    // Appends bytes, growing the buffer as needed.
-    void append(const std::uint8_t* bytes, std::size_t count);
+    // Makes room for at least capacity bytes, keeping the bytes held.
+    void reserve(std::size_t capacity);
 
 private:
     std::unique_ptr<std::uint8_t[]> bytes_;

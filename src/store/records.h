@@ -4,11 +4,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "calendar/bits.h"
 #include "store/field_codec.h"
@@ -198,6 +201,7 @@ struct TopicRecord {
 // Record of "history.dat": the schedule of one week.
 struct WeekRecord {
     static constexpr std::size_t kSize = 64;
+    static const bool kLayoutIsFile;
     static constexpr int kOutSlots = 6;
 
     // Bits of flags.
@@ -236,9 +240,24 @@ struct WeekRecord {
     bool operator==(const WeekRecord&) const = default;
 };
 
+// On a little-endian machine a week lies in memory as in the file: every member at its
+// offset, nothing in between.
+inline const bool WeekRecord::kLayoutIsFile =
+    std::endian::native == std::endian::little && std::is_standard_layout_v<WeekRecord> &&
+    std::is_trivially_copyable_v<WeekRecord> && sizeof(WeekRecord) == WeekRecord::kSize &&
+    offsetof(WeekRecord, week) == 0 && offsetof(WeekRecord, speakerId) == 2 &&
+    offsetof(WeekRecord, talkNo) == 4 && offsetof(WeekRecord, speakerCongId) == 6 &&
+    offsetof(WeekRecord, askedStamp) == 8 && offsetof(WeekRecord, confirmedStamp) == 10 &&
+    offsetof(WeekRecord, remindedStamp) == 12 && offsetof(WeekRecord, chairmanId) == 14 &&
+    offsetof(WeekRecord, readerId) == 16 && offsetof(WeekRecord, hostId) == 18 &&
+    offsetof(WeekRecord, flags) == 20 && offsetof(WeekRecord, reserved) == 22 &&
+    offsetof(WeekRecord, outSpeakerId) == 28 && offsetof(WeekRecord, outCongId) == 40 &&
+    offsetof(WeekRecord, outTalkNo) == 52;
+
 // Record of "blackout.dat": a week in which a brother is unavailable.
 struct UnavailableRecord {
     static constexpr std::size_t kSize = 8;
+    static const bool kLayoutIsFile;
 
     std::int16_t brotherId = 0;              // at 0, 0 = empty entry
     std::uint16_t week = 0;                  // at 2, week number
@@ -248,6 +267,27 @@ struct UnavailableRecord {
     RecordBytes<kSize> encode() const;
     bool operator==(const UnavailableRecord&) const = default;
 };
+
+inline const bool UnavailableRecord::kLayoutIsFile =
+    std::endian::native == std::endian::little && std::is_standard_layout_v<UnavailableRecord> &&
+    std::is_trivially_copyable_v<UnavailableRecord> &&
+    sizeof(UnavailableRecord) == UnavailableRecord::kSize &&
+    offsetof(UnavailableRecord, brotherId) == 0 && offsetof(UnavailableRecord, week) == 2 &&
+    offsetof(UnavailableRecord, reserved) == 4;
+
+// A whole record of a kind whose members lie in memory as its bytes lie in the file (the
+// static_asserts beside its codec check that), read by copying its bytes: a table of
+// thousands of records is read without taking each apart. Elsewhere it is decoded.
+template <typename R>
+R copyWholeRecord(const std::uint8_t* bytes) {
+    if constexpr (R::kLayoutIsFile) {
+        R r;
+        std::memcpy(&r, bytes, R::kSize);
+        return r;
+    } else {
+        return R::decode(std::span(bytes, R::kSize));
+    }
+}
 
 // Record of "special.dat": an assembly, circuit overseer visit or other event.
 struct SpecialEventRecord {

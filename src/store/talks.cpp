@@ -55,7 +55,6 @@ void Talks::buildDefaults() {
 }
 
 void Talks::load() {
-    talks_.fill(TalkRecord{});
     auto bytes = io_.dir().readFile(files::talks());
     loadedFromFile_ = bytes.has_value();
     if (!bytes) {
@@ -68,6 +67,7 @@ void Talks::load() {
         talks_[i] = TalkRecord::decode(
             std::span(bytes->data() + offset, std::min(kTalkSize, bytes->size() - offset)));
     }
+    for (std::size_t i = n; i < talks_.size(); ++i) talks_[i] = TalkRecord{};
     // The number of a talk is its place in the catalogue; a record lost from a truncated
     // file still answers to its number.
     for (std::size_t i = 0; i < talks_.size(); ++i)
@@ -76,7 +76,7 @@ void Talks::load() {
     for (int t = 161; t <= 230; ++t) {
         TalkRecord& r = talks_[static_cast<std::size_t>(t - 1)];
         if (!r.numberText.empty() && r.numberText[0] == 'S') r.numberText = std::to_string(t);
-        if (trimmed(r.title).empty()) {
+        if (r.title.find_first_not_of(' ') == std::string::npos) {
             std::string builtIn = trimmed(stringText(400 + t));
             if (!builtIn.empty()) r.title = builtIn;
         }

@@ -17,8 +17,10 @@ void Unavailability::load(int todayWeek) {
     if (!bytes) return;
     entries_.reserve(bytes->size() / kSize + 1);
     for (std::size_t offset = 0; offset < bytes->size(); offset += kSize) {
-        auto r = UnavailableRecord::decode(
-            std::span(bytes->data() + offset, std::min(kSize, bytes->size() - offset)));
+        const UnavailableRecord r = offset + kSize <= bytes->size()
+                                        ? copyWholeRecord<UnavailableRecord>(bytes->data() + offset)
+                                        : UnavailableRecord::decode(std::span(
+                                              bytes->data() + offset, bytes->size() - offset));
         if (r.brotherId != 0 && r.week >= todayWeek)
             entries_.push_back(r);
         else

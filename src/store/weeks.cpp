@@ -11,23 +11,39 @@ constexpr std::size_t kSize = WeekRecord::kSize;
 
 void Weeks::load() {
     skipped_ = 0;
-    for (int i = 0; i < kWeekWindow; ++i) {
-        slot(i) = WeekRecord{};
-        slot(i).week = static_cast<std::uint16_t>(firstWeek_ + i + 1);
+    // Slots before filled hold a record or a blank week; the window is not cleared first,
+    // each slot is set once.
+    int filled = 0;
+    auto blankUpTo = [&](int end) {
+        for (; filled < end; ++filled) {
+            WeekRecord& blank = slot(filled);
+            blank = WeekRecord{};
+            blank.week = static_cast<std::uint16_t>(firstWeek_ + filled + 1);
+        }
+    };
+    if (auto bytes = io_.dir().readFile(files::history())) {
+        const int last = firstWeek_ + kWeekWindow - 1;
+        int p = firstWeek_;
+        for (std::size_t offset = 0; offset < bytes->size(); offset += kSize) {
+            const WeekRecord record =
+                offset + kSize <= bytes->size()
+                    ? copyWholeRecord<WeekRecord>(bytes->data() + offset)
+                    : WeekRecord::decode(std::span(bytes->data() + offset, bytes->size() - offset));
+            const int w = record.week;
+            // Week number w goes into the slot of week index w - 1, if that lies in the
+            // window and not before the last week taken.
+            if (w - 1 > p) p = std::min(w - 1, last);
+            if (p + 1 == w) {
+                const int s = p - firstWeek_;
+                blankUpTo(s);
+                slot(s) = record;
+                filled = s + 1;
+            } else {
+                ++skipped_;
+            }
+        }
     }
-    auto bytes = io_.dir().readFile(files::history());
-    if (!bytes) return;
-    int p = firstWeek_;
-    for (std::size_t offset = 0; offset < bytes->size(); offset += kSize) {
-        auto record = WeekRecord::decode(
-            std::span(bytes->data() + offset, std::min(kSize, bytes->size() - offset)));
-        int w = record.week;
-        while (p + 1 < w && p < firstWeek_ + kWeekWindow - 1) ++p;
-        if (p + 1 == w)
-            slot(p - firstWeek_) = record;
-        else
-            ++skipped_;
-    }
+    blankUpTo(kWeekWindow);
 }
 
 bool Weeks::save() const {

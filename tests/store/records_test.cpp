@@ -264,6 +264,21 @@ TEST(RecordIntLayout, UnavailableRecord) {
     EXPECT_EQ(UnavailableRecord::decode(encoded(r)), r);
 }
 
+// The week and unavailability tables are read by copying whole records where the members
+// lie as the bytes do; whichever way a record is read, it is the record decode gives.
+TEST(RecordIntLayout, AWholeRecordCopiedIsTheRecordDecoded) {
+    const ByteVector week = test::patternBytes(WeekRecord::kSize, 11);
+    const ByteVector unavailable = test::patternBytes(UnavailableRecord::kSize, 5);
+    EXPECT_EQ(copyWholeRecord<WeekRecord>(week.data()), WeekRecord::decode(week));
+    EXPECT_EQ(copyWholeRecord<UnavailableRecord>(unavailable.data()),
+              UnavailableRecord::decode(unavailable));
+    // On a little-endian machine the copy is the way taken.
+    if constexpr (std::endian::native == std::endian::little) {
+        EXPECT_TRUE(WeekRecord::kLayoutIsFile);
+        EXPECT_TRUE(UnavailableRecord::kLayoutIsFile);
+    }
+}
+
 TEST(RecordIntLayout, SpecialEventRecord) {
     SpecialEventRecord r;
     const std::initializer_list<IntField<SpecialEventRecord, std::uint16_t>> u16s = {

@@ -68,6 +68,25 @@ TEST_F(WeeksTest, ALoadedRecordIsCopiedWhole) {
     EXPECT_EQ(ByteVector(held.begin(), held.end()), record);
 }
 
+// The window is not cleared before a load: every slot is set by the load itself, so
+// nothing of an earlier load stays, in the slots before, between and after the records.
+TEST_F(WeeksTest, ALoadLeavesNothingOfTheLoadBefore) {
+    loadWith(95, {weekRecord({.week = 96, .talkNo = 1}), weekRecord({.week = 300, .talkNo = 2}),
+                  weekRecord({.week = 1095, .talkNo = 3})});
+    loadWith(95, {weekRecord({.week = 200, .talkNo = 4})});
+    EXPECT_EQ(heldWeeksAndTalks(), (std::vector<std::pair<int, int>>{{200, 4}}));
+    for (int i : {0, 105, 205, 999}) {
+        WeekRecord expected;
+        expected.week = static_cast<std::uint16_t>(96 + i);
+        if (i != 105) EXPECT_EQ(weeks.slot(i), expected) << i;
+    }
+    // A record cut short at the end of the file is read as far as it goes.
+    ByteVector cut = weekRecord({.week = 150, .talkNo = 9});
+    cut.resize(22);
+    loadWith(95, {weekRecord({.week = 120, .talkNo = 8}), cut});
+    EXPECT_EQ(heldWeeksAndTalks(), (std::vector<std::pair<int, int>>{{120, 8}, {150, 9}}));
+}
+
 TEST_F(WeeksTest, WithoutAFileTheWindowHoldsBlankWeeksNumberedFromFirstWeek) {
     weeks.setFirstWeek(780);
     weeks.load();
