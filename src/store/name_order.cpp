@@ -217,11 +217,9 @@ public:
         for (std::size_t i = 1; i < n && ordered; ++i) ordered = !less(items_[i], items_[i - 1], 0);
         if (ordered) return {};
         dealt_ = std::make_unique_for_overwrite<Item[]>(n);
+        positions_.resize(n);
         sort(items_.data(), 0, n, 0, 0);
-        std::vector<std::size_t> positions;
-        positions.reserve(n);
-        for (const Item& item : items_) positions.push_back(item.key);
-        return positions;
+        return std::move(positions_);
     }
 
 private:
@@ -272,15 +270,16 @@ private:
         return a.key < b.key;
     }
 
-    // The range [begin, end) of from (items_ or dealt_) in sorted order, left in items_.
-    // Its keys agree before depth and carry their bytes from window (at most depth) on.
-    // A deal goes into the other buffer and its buckets are sorted on from there, so no
-    // deal is copied back; only a finished range is, when it ends up in dealt_.
+    // Puts the range [begin, end) of from (items_ or dealt_) in sorted order, written to
+    // positions_. Its keys agree before depth and carry their bytes from window (at most
+    // depth) on. A deal goes into the other buffer and its buckets are sorted on from
+    // there, so no deal is copied back; a finished range gives its keys' positions from
+    // whichever buffer holds it.
     void sort(Item* from, std::size_t begin, std::size_t end, std::size_t depth,
               std::size_t window) {
         Item* const items = items_.data();
         auto finish = [&](std::size_t b, std::size_t e) {
-            if (from != items) std::copy(from + b, from + e, items + b);
+            for (std::size_t k = b; k < e; ++k) positions_[k] = from[k].key;
         };
         const std::size_t n = end - begin;
         if (n < kCompareBelow) {
@@ -344,8 +343,8 @@ private:
             const std::size_t bucketEnd = next[d];
             if (d != 0 && bucketEnd - bucket > 1) {
                 sort(to, bucket, bucketEnd, depth + 1, window);
-            } else if (to != items) {
-                std::copy(to + bucket, to + bucketEnd, items + bucket);
+            } else {
+                for (std::size_t k = bucket; k < bucketEnd; ++k) positions_[k] = to[k].key;
             }
             bucket = bucketEnd;
         }
@@ -355,6 +354,7 @@ private:
     std::vector<std::uint32_t> begins_;
     std::vector<Item> items_;
     std::unique_ptr<Item[]> dealt_;            // where a deal puts the items, uncleared
+    std::vector<std::size_t> positions_;       // the sorted order, as ranges are finished
     std::array<std::uint32_t, 257> counts_{};  // all zero between deals
 };
 
