@@ -348,6 +348,7 @@ public:
 
         // Since the backup: a congregation added, other contact details, a new picture.
         f.doc->congregations().addCongregation(test::congregation("Zwolle", 0));
+        f.doc->brothers().addBrother(test::brother("Gerrit", "Post", 0, 0), {});
         f.dir.write("xtend.dat", std::vector<std::uint8_t>(128, 0x77));
         f.dir.write("emmen.jpg", std::vector<std::uint8_t>(10, 0x01));
         // Held only in memory: a reload forgets it.
@@ -399,7 +400,9 @@ TEST_P(RestoreFromSetTest, ReplacesTheFilesAndReloads) {
     }
     // A file the set lacks stays as it was, and so does everything else.
     EXPECT_EQ(now["xtend.dat"], setHasExtra ? saved["xtend.dat"] : before["xtend.dat"]);
-    EXPECT_NE(saved["xtend.dat"], before["xtend.dat"]);
+    // The fixture changed them since the backup.
+    for (const char* file : {"speakers.dat", "cong.dat", "xtend.dat", "emmen.jpg"})
+        EXPECT_NE(saved[file], before[file]) << file;
     EXPECT_EQ(now["stray.jpg"], before["stray.jpg"]);
     EXPECT_EQ(now["other.dat"], before["other.dat"]);
     EXPECT_EQ(now.size(), before.size());  // no temporary file left
@@ -419,6 +422,10 @@ struct RestoreFailure {
     std::function<void(RestoreTest&)> spoil;
     const char* shows;
 };
+
+void PrintTo(const RestoreFailure& failure, std::ostream* os) {
+    *os << failure.id;
+}
 
 // A restore that cannot be carried out whole is not carried out at all: not one data
 // file is replaced and the document is not reloaded.
