@@ -7,6 +7,7 @@ namespace ambon {
 
 class AboutBox;
 class AvailabilityDialog;
+class BackupDialog;
 class BrotherDialog;
 class BrotherListDialog;
 class CongregationDialog;
@@ -34,6 +35,7 @@ public:
     // Each returns true when the screen was closed with OK.
     virtual bool run(AboutBox& screen) = 0;
     virtual bool run(AvailabilityDialog& screen) = 0;
+    virtual bool run(BackupDialog& screen) = 0;
     virtual bool run(BrotherDialog& screen) = 0;
     virtual bool run(BrotherListDialog& screen) = 0;
     virtual bool run(CongregationDialog& screen) = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "exchange/backup_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_list_dialog.h"
 #include "reference/name_list_dialog.h"
@@ -63,6 +64,15 @@ void CMainFrame::buildRoutes() {
         host_.viewModeChanged();
     });
     addRoute(cmd::Close, [this] { host_.requestWindowClose(); });
+    addRoute(cmd::Backup, [this] {
+        BackupDialog backup(doc_, platform_, BackupDialog::Mode::Backup);
+        platform_.screens.run(backup);
+    });
+    addRoute(cmd::Restore, [this] {
+        BackupDialog restore(doc_, platform_, BackupDialog::Mode::Restore);
+        // A restore that ran reloaded every table; the views show the data that came back.
+        if (platform_.screens.run(restore) && restore.accepted()) host_.refreshViews();
+    });
     addRoute(cmd::PrinterSetup, [this] { platform_.printers.setup(); });
     addRoute(cmd::Preferences, [this] {
         if (showPreferences(doc_, platform_.screens, platform_.colours)) host_.refreshViews();

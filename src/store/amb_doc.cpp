@@ -36,6 +36,16 @@ constexpr HaitianName kHaitianNames[] = {
 
 }  // namespace
 
+std::vector<std::string> olderHaitianFileNames() {
+    std::vector<std::string> names;
+    for (const auto& h : kHaitianNames) {
+        names.emplace_back(h.older);
+        std::string utf8 = cp1252ToUtf8(h.older);
+        if (utf8 != names.back()) names.push_back(std::move(utf8));
+    }
+    return names;
+}
+
 CAmbDoc::CAmbDoc(const Clock& clock, Messages& messages)
     : clock_(clock),
       messages_(messages),

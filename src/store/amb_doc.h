@@ -44,6 +44,10 @@ struct StartOptions {
     std::optional<std::string> languageCode;
 };
 
+// The older Haitian names of data files, as a copied data set may carry them (in
+// Windows-1252 and in UTF-8).
+std::vector<std::string> olderHaitianFileNames();
+
 class CAmbDoc {
 public:
     CAmbDoc(const Clock& clock, Messages& messages);

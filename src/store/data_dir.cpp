@@ -160,12 +160,20 @@ std::optional<std::vector<Bytes>> DataDir::readAtEach(const std::string& name,
 }
 
 bool DataDir::writeWhole(const std::string& name, std::span<const std::uint8_t> bytes) const {
+    return stageWhole(name, bytes) && commitStaged(name);
+}
+
+std::filesystem::path DataDir::stagedFile(const std::string& name) const {
+    return dir_ / ("." + name + ".tmp");
+}
+
+bool DataDir::stageWhole(const std::string& name, std::span<const std::uint8_t> bytes) const {
     if (readOnly_) return false;
     auto target = file(name);
-    // The rename below would replace a file that the user has made read-only; such a
-    // file refuses the rewrite as it would refuse being opened for writing.
+    // The rename would replace a file that the user has made read-only; such a file
+    // refuses the rewrite as it would refuse being opened for writing.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
-    auto temp = dir_ / ("." + name + ".tmp");
+    auto temp = stagedFile(name);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -174,10 +182,22 @@ bool DataDir::writeWhole(const std::string& name, std::span<const std::uint8_t> 
         // Keep the permissions of the file being replaced.
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
-        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    } else {
+        ::unlink(temp.c_str());
     }
-    if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+bool DataDir::commitStaged(const std::string& name) const {
+    if (readOnly_) return false;
+    auto temp = stagedFile(name);
+    if (::rename(temp.c_str(), file(name).c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+void DataDir::dropStaged(const std::string& name) const {
+    ::unlink(stagedFile(name).c_str());
 }
 
 bool DataDir::writeWhole(const std::string& name, const std::string& text) const {

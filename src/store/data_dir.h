@@ -75,6 +75,13 @@ public:
 
     // Replaces the whole file atomically. False when it cannot be written (or read-only).
     bool writeWhole(const std::string& name, std::span<const std::uint8_t> bytes) const;
+    // The two halves of writeWhole, for a caller that replaces several files at once:
+    // stageWhole writes the new bytes beside the file under a temporary name (refusing as
+    // writeWhole refuses), commitStaged renames them over the file, dropStaged throws them
+    // away. So every file can be prepared before the first one is replaced.
+    bool stageWhole(const std::string& name, std::span<const std::uint8_t> bytes) const;
+    bool commitStaged(const std::string& name) const;
+    void dropStaged(const std::string& name) const;
     bool writeWhole(const std::string& name, const std::string& text) const;
     // Writes bytes at offset into an existing file (read/write, no truncation); the file is
     // created when create is set and it does not exist.
@@ -86,6 +93,8 @@ public:
     bool rename(const std::string& from, const std::string& to) const;
 
 private:
+    std::filesystem::path stagedFile(const std::string& name) const;
+
     std::filesystem::path dir_;
     bool readOnly_ = false;
 };

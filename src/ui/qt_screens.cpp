@@ -1,6 +1,7 @@
 // Each screen model in its widget.
 #include "ui/qt_screens.h"
 
+#include "exchange/backup_dialog.h"
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_dialog.h"
@@ -12,6 +13,7 @@
 #include "reference/own_congregation_dialog.h"
 #include "reference/speaker_history_dialog.h"
 #include "reference/talk_history_dialog.h"
+#include "ui/exchange/backup_dialog_widget.h"
 #include "ui/qt_platform.h"
 #include "ui/reference/brother_dialog_widget.h"
 #include "ui/reference/brother_list_dialog_widget.h"
@@ -52,6 +54,9 @@ bool QtScreens::run(AboutBox& screen) {
 }
 bool QtScreens::run(AvailabilityDialog& screen) {
     return runModal<AvailabilityDialogWidget>(screen);
+}
+bool QtScreens::run(BackupDialog& screen) {
+    return runModal<BackupDialogWidget>(screen);
 }
 bool QtScreens::run(BrotherDialog& screen) {
     return runModal<BrotherDialogWidget>(screen);

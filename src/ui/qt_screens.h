@@ -9,6 +9,7 @@ class QtScreens : public Screens {
 public:
     bool run(AboutBox& screen) override;
     bool run(AvailabilityDialog& screen) override;
+    bool run(BackupDialog& screen) override;
     bool run(BrotherDialog& screen) override;
     bool run(BrotherListDialog& screen) override;
     bool run(CongregationDialog& screen) override;

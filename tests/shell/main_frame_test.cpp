@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/backup_dialog.h"
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_dialog.h"
@@ -59,7 +60,7 @@ TEST_F(MainFrameTest, CaptionAndStartDate) {
 
 TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
     // Every command of the menu is either routed or off; these have no screen yet.
-    for (int command : {cmd::ExportPackage, cmd::Backup, cmd::Overview, cmd::ViewSchedule,
+    for (int command : {cmd::ExportPackage, cmd::ImportPackage, cmd::Overview, cmd::ViewSchedule,
                         cmd::TalkYears, cmd::FontTitle}) {
         EXPECT_FALSE(frame.isEnabled(command)) << command;
         frame.execute(command);  // does nothing
@@ -67,6 +68,27 @@ TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
     EXPECT_TRUE(tp.screens.opened.empty());
     EXPECT_TRUE(frame.isEnabled(cmd::Preferences));
     EXPECT_TRUE(frame.isEnabled(cmd::About));
+}
+
+TEST_F(MainFrameTest, BackupAndRestoreOpenTheirScreen) {
+    EXPECT_TRUE(frame.isEnabled(cmd::Backup));
+    EXPECT_TRUE(frame.isEnabled(cmd::Restore));
+    std::vector<BackupDialog::Mode> modes;
+    tp.screens.onBackupDialog = [&](BackupDialog& screen) {
+        modes.push_back(screen.mode());
+        screen.cancel();
+        return false;
+    };
+    frame.execute(cmd::Backup);
+    frame.execute(cmd::Restore);
+    EXPECT_EQ(modes, (std::vector<BackupDialog::Mode>{BackupDialog::Mode::Backup,
+                                                      BackupDialog::Mode::Restore}));
+    // Nothing came back, so the views stay as they are.
+    EXPECT_EQ(host.refreshes, 0);
+    // A restore replaces the files under a shown document: only from the panel.
+    view.showDocument(doc_kind::Schedule);
+    EXPECT_FALSE(frame.isEnabled(cmd::Restore));
+    EXPECT_TRUE(frame.isEnabled(cmd::Backup));
 }
 
 TEST_F(MainFrameTest, PanelPopupButtonIsOffWhileNoneOfItsItemsWorks) {

@@ -1,5 +1,7 @@
 // Whole-file reads and sizes in the data directory: every length read whole, nothing for a
 // file that is missing or no regular file, and a file that holds more than its size said.
+// Whole-file writes in two steps: the file keeps its bytes until the staged ones are
+// committed, and dropped ones leave no trace.
 #include "store/data_dir.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,48 @@ TEST(DataDirRead, ReadsOnWhereTheFileHoldsMoreThanItsSize) {
         EXPECT_NE(text.find("\nPid:"), std::string::npos);
         EXPECT_EQ(text.back(), '\n');
     }
+}
+
+TEST(DataDirStagedWrite, TheFileChangesOnlyAtTheCommit) {
+    const Bytes oldBytes{1, 2, 3}, newBytes{9, 8, 7, 6};
+    struct Case {
+        const char* name;
+        bool commit;
+        bool fileExisted;
+    };
+    const Case cases[] = {
+        {"committed over a file", true, true},
+        {"committed as a new file", true, false},
+        {"dropped, the file stays", false, true},
+        {"dropped, no file appears", false, false},
+    };
+    for (const auto& c : cases) {
+        test::TempDataDir temp;
+        DataDir dir(temp.path());
+        if (c.fileExisted) temp.write("talk.dat", oldBytes);
+        ASSERT_TRUE(dir.stageWhole("talk.dat", newBytes)) << c.name;
+        EXPECT_EQ(temp.exists("talk.dat"), c.fileExisted) << c.name;
+        if (c.fileExisted) EXPECT_EQ(temp.read("talk.dat"), oldBytes) << c.name;
+        if (c.commit) {
+            EXPECT_TRUE(dir.commitStaged("talk.dat")) << c.name;
+        } else {
+            dir.dropStaged("talk.dat");
+        }
+        std::vector<std::string> expected;
+        if (c.commit || c.fileExisted) expected.push_back("talk.dat");
+        EXPECT_EQ(temp.list(), expected) << c.name;
+        if (c.commit) EXPECT_EQ(temp.read("talk.dat"), newBytes) << c.name;
+        if (!c.commit && c.fileExisted) EXPECT_EQ(temp.read("talk.dat"), oldBytes) << c.name;
+        // Nothing staged any more: a second commit has nothing to put in place.
+        EXPECT_FALSE(dir.commitStaged("talk.dat")) << c.name;
+    }
+}
+
+TEST(DataDirStagedWrite, NothingIsStagedInAReadOnlyDirectory) {
+    test::TempDataDir temp;
+    DataDir dir(temp.path(), true);
+    EXPECT_FALSE(dir.stageWhole("talk.dat", Bytes{1}));
+    EXPECT_TRUE(temp.list().empty());
 }
 
 }  // namespace

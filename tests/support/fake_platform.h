@@ -25,6 +25,7 @@ public:
 
     Script<AboutBox> onAboutBox;
     Script<AvailabilityDialog> onAvailabilityDialog;
+    Script<BackupDialog> onBackupDialog;
     Script<BrotherDialog> onBrotherDialog;
     Script<BrotherListDialog> onBrotherListDialog;
     Script<CongregationDialog> onCongregationDialog;
@@ -49,6 +50,7 @@ public:
     bool run(AvailabilityDialog& s) override {
         return call(onAvailabilityDialog, s, "AvailabilityDialog");
     }
+    bool run(BackupDialog& s) override { return call(onBackupDialog, s, "BackupDialog"); }
     bool run(BrotherDialog& s) override { return call(onBrotherDialog, s, "BrotherDialog"); }
     bool run(BrotherListDialog& s) override {
         return call(onBrotherListDialog, s, "BrotherListDialog");
@@ -122,13 +124,16 @@ public:
 
 class FakeFolderChooser : public FolderChooser {
 public:
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+    std::optional<std::string> chooseFolder(const std::string& title,
+                                            const std::string& folder) override {
+        asked.push_back(title + "|" + folder);
         if (answers.empty()) return std::nullopt;
         auto a = answers.front();
         answers.pop_front();
         return a;
     }
     std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> asked;
 };
 
 class FakeColourChooser : public ColourChooser {
