@@ -27,6 +27,7 @@ class TalkListDialog;
 class TalkPicker;
 class TopicListDialog;
 class WeekHistoryDialog;
+class WeekSelectionDialog;
 
 class Screens {
 public:
@@ -55,6 +56,7 @@ public:
     virtual bool run(TalkPicker& screen) = 0;
     virtual bool run(TopicListDialog& screen) = 0;
     virtual bool run(WeekHistoryDialog& screen) = 0;
+    virtual bool run(WeekSelectionDialog& screen) = 0;
 };
 
 }  // namespace ambon

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "exchange/backup_dialog.h"
+#include "exchange/week_selection_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_list_dialog.h"
 #include "reference/name_list_dialog.h"
@@ -72,6 +73,13 @@ void CMainFrame::buildRoutes() {
         BackupDialog restore(doc_, platform_, BackupDialog::Mode::Restore);
         // A restore that ran reloaded every table; the views show the data that came back.
         if (platform_.screens.run(restore) && restore.accepted()) host_.refreshViews();
+    });
+    addRoute(cmd::ViewSchedule, [this] {
+        // The printed schedule cannot be shown yet, so the screen offers only the export:
+        // an OK would lead nowhere.
+        WeekSelectionDialog weeks(doc_, WeekSelectionDialog::kScheduleMode);
+        weeks.setOkOffered(false);
+        platform_.screens.run(weeks);
     });
     addRoute(cmd::PrinterSetup, [this] { platform_.printers.setup(); });
     addRoute(cmd::Preferences, [this] {

@@ -2,6 +2,7 @@
 #include "ui/qt_screens.h"
 
 #include "exchange/backup_dialog.h"
+#include "exchange/week_selection_dialog.h"
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_dialog.h"
@@ -14,6 +15,7 @@
 #include "reference/speaker_history_dialog.h"
 #include "reference/talk_history_dialog.h"
 #include "ui/exchange/backup_dialog_widget.h"
+#include "ui/exchange/week_selection_dialog_widget.h"
 #include "ui/qt_platform.h"
 #include "ui/reference/brother_dialog_widget.h"
 #include "ui/reference/brother_list_dialog_widget.h"
@@ -115,6 +117,9 @@ bool QtScreens::run(TalkHistoryDialog& screen) {
 }
 bool QtScreens::run(WeekHistoryDialog& screen) {
     return runModal<WeekHistoryDialogWidget>(screen);
+}
+bool QtScreens::run(WeekSelectionDialog& screen) {
+    return runModal<WeekSelectionDialogWidget>(screen);
 }
 
 }  // namespace ambon::ui

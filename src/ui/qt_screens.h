@@ -29,6 +29,7 @@ public:
     bool run(TalkPicker& screen) override;
     bool run(TopicListDialog& screen) override;
     bool run(WeekHistoryDialog& screen) override;
+    bool run(WeekSelectionDialog& screen) override;
 };
 
 }  // namespace ambon::ui

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "exchange/backup_dialog.h"
+#include "exchange/week_selection_dialog.h"
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_dialog.h"
@@ -60,8 +63,8 @@ TEST_F(MainFrameTest, CaptionAndStartDate) {
 
 TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
     // Every command of the menu is either routed or off; these have no screen yet.
-    for (int command : {cmd::ExportPackage, cmd::ImportPackage, cmd::Overview, cmd::ViewSchedule,
-                        cmd::TalkYears, cmd::FontTitle}) {
+    for (int command : {cmd::ExportPackage, cmd::ImportPackage, cmd::Overview, cmd::TalkYears,
+                        cmd::GuestPhoneList, cmd::LocalWorksheet, cmd::FontTitle}) {
         EXPECT_FALSE(frame.isEnabled(command)) << command;
         frame.execute(command);  // does nothing
     }
@@ -93,8 +96,33 @@ TEST_F(MainFrameTest, BackupAndRestoreOpenTheirScreen) {
 
 TEST_F(MainFrameTest, PanelPopupButtonIsOffWhileNoneOfItsItemsWorks) {
     EXPECT_FALSE(frame.isPanelButtonEnabled(panel::AssignmentLists));
-    EXPECT_FALSE(frame.isPanelButtonEnabled(panel::CurrentSchedule));
     EXPECT_TRUE(frame.isPanelButtonEnabled(panel::CloseProgram));
+}
+
+TEST_F(MainFrameTest, CurrentScheduleAsksForTheWeeksToExport) {
+    EXPECT_TRUE(frame.isEnabled(cmd::ViewSchedule));
+    EXPECT_TRUE(frame.isPanelButtonEnabled(panel::CurrentSchedule));
+    int runs = 0;
+    tp.screens.onWeekSelectionDialog = [&](WeekSelectionDialog& screen) {
+        ++runs;
+        EXPECT_EQ(screen.mode(), WeekSelectionDialog::kScheduleMode);
+        // No printed schedule can follow yet: only the export and "Annuleren".
+        const auto v = screen.view();
+        EXPECT_FALSE(v.ok.visible);
+        EXPECT_TRUE(v.exportButton.visible);
+        EXPECT_TRUE(v.cancel.visible);
+        screen.pressExport();
+        return screen.accepted();
+    };
+    frame.execute(cmd::ViewSchedule);
+    EXPECT_TRUE(dir.exists("ptsched.txt"));
+    std::filesystem::remove(dir.file("ptsched.txt"));
+    frame.pressPanelButton(panel::CurrentSchedule);
+    EXPECT_TRUE(dir.exists("ptsched.txt"));
+    EXPECT_EQ(runs, 2);
+    // The panel stays; no document is shown.
+    EXPECT_EQ(view.mode(), ViewMode::Panel);
+    EXPECT_EQ(host.modeChanges, 0);
 }
 
 TEST_F(MainFrameTest, AboutBoxShowsTheDataDirectory) {

@@ -45,6 +45,7 @@ public:
     Script<TalkPicker> onTalkPicker;
     Script<TopicListDialog> onTopicListDialog;
     Script<WeekHistoryDialog> onWeekHistoryDialog;
+    Script<WeekSelectionDialog> onWeekSelectionDialog;
 
     bool run(AboutBox& s) override { return call(onAboutBox, s, "AboutBox"); }
     bool run(AvailabilityDialog& s) override {
@@ -91,6 +92,9 @@ public:
     bool run(TopicListDialog& s) override { return call(onTopicListDialog, s, "TopicListDialog"); }
     bool run(WeekHistoryDialog& s) override {
         return call(onWeekHistoryDialog, s, "WeekHistoryDialog");
+    }
+    bool run(WeekSelectionDialog& s) override {
+        return call(onWeekSelectionDialog, s, "WeekSelectionDialog");
     }
 
     // Names of the screens run, in order.
