@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "exchange/backup_dialog.h"
+#include "exchange/package_file.h"
 #include "reference/brother_list_dialog.h"
+#include "reference/congregation_filter_dialog.h"
 #include "reference/congregation_list_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
@@ -72,6 +74,11 @@ void CMainFrame::buildRoutes() {
         BackupDialog restore(doc_, platform_, BackupDialog::Mode::Restore);
         // A restore that ran reloaded every table; the views show the data that came back.
         if (platform_.screens.run(restore) && restore.accepted()) host_.refreshViews();
+    });
+    addRoute(cmd::ExportPackage, [this] {
+        CongregationFilterDialog choose(doc_, platform_, CongregationFilterDialog::OwnPreselected);
+        if (!platform_.screens.run(choose) || choose.congId() == 0) return;
+        exportPackage(doc_, choose.congId());
     });
     addRoute(cmd::PrinterSetup, [this] { platform_.printers.setup(); });
     addRoute(cmd::Preferences, [this] {

@@ -9,6 +9,7 @@
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_dialog.h"
+#include "reference/congregation_filter_dialog.h"
 #include "reference/congregation_list_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
@@ -60,8 +61,8 @@ TEST_F(MainFrameTest, CaptionAndStartDate) {
 
 TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
     // Every command of the menu is either routed or off; these have no screen yet.
-    for (int command : {cmd::ExportPackage, cmd::ImportPackage, cmd::Overview, cmd::ViewSchedule,
-                        cmd::TalkYears, cmd::FontTitle}) {
+    for (int command :
+         {cmd::ImportPackage, cmd::Overview, cmd::ViewSchedule, cmd::TalkYears, cmd::FontTitle}) {
         EXPECT_FALSE(frame.isEnabled(command)) << command;
         frame.execute(command);  // does nothing
     }
@@ -282,6 +283,35 @@ protected:
     RecordingHost host;
     std::unique_ptr<CMainFrame> frame;
 };
+
+TEST_F(BrotherRoutes, ExportAsksForTheCongregationWithTheOwnOnePreselected) {
+    ASSERT_TRUE(frame->isEnabled(cmd::ExportPackage));
+    // Cancelled: nothing is written.
+    f.tp.screens.onCongregationFilterDialog = [](CongregationFilterDialog& choose) {
+        EXPECT_EQ(
+            choose.view().list.rows.at(static_cast<std::size_t>(choose.view().list.current())),
+            "Assen");
+        choose.cancel();
+        return false;
+    };
+    frame->execute(cmd::ExportPackage);
+    EXPECT_FALSE(f.dir.exists("Assen.c1d"));
+    EXPECT_TRUE(f.tp.messages.shown.empty());
+
+    f.tp.screens.onCongregationFilterDialog = [](CongregationFilterDialog& choose) {
+        const auto rows = choose.view().list.rows;
+        const auto emmen = std::find(rows.begin(), rows.end(), "Emmen");
+        EXPECT_NE(emmen, rows.end());
+        choose.selectRow(static_cast<int>(emmen - rows.begin()));
+        choose.ok();
+        return true;
+    };
+    frame->execute(cmd::ExportPackage);
+    ASSERT_TRUE(f.dir.exists("Emmen.c1d"));
+    // Emmen's record and Piet Smit, who gives no talks, is not taken: one record.
+    EXPECT_EQ(f.dir.size("Emmen.c1d"), 384u);
+    EXPECT_NE(f.tp.messages.lastText().find("\"Emmen.C1D\""), std::string::npos);
+}
 
 TEST_F(BrotherRoutes, BrothersOpenTheFullListAndRebuildTheOwnCongregationAfterAChange) {
     f.tp.screens.onBrotherListDialog = [](BrotherListDialog& list) {
