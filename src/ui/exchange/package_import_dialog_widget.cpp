@@ -9,10 +9,11 @@ namespace ambon::ui {
 
 namespace {
 
-QLabel* wrappingLabel(QWidget* parent, int id) {
+// The texts carry their own line breaks; without word wrap every label asks for the room
+// its lines need, so the layout never squeezes it over its neighbours.
+QLabel* textLabel(QWidget* parent, int id) {
     auto* label = new QLabel(parent);
     setControlId(label, id);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -34,8 +35,8 @@ PackageImportDialogWidget::PackageImportDialogWidget(PackageImportDialog& model,
     setControlId(circuit_, C::Circuit);
     circuit_->setAutoDefault(false);
     bind(circuit_, [this] { model_.pressCircuit(); });
-    circuitMissing_ = wrappingLabel(congGroup, C::CircuitMissing);
-    exists_ = wrappingLabel(congGroup, C::Exists);
+    circuitMissing_ = textLabel(congGroup, C::CircuitMissing);
+    exists_ = textLabel(congGroup, C::Exists);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Naam:"), name_);
     form->addRow(QStringLiteral("Kring:"), circuit_);
@@ -54,17 +55,17 @@ PackageImportDialogWidget::PackageImportDialogWidget(PackageImportDialog& model,
         model_.selectRows(selectedRows(brothers_));
         settle();
     });
-    selectedCount_ = wrappingLabel(brothersGroup, C::SelectedCount);
-    duplicates_ = wrappingLabel(brothersGroup, C::Duplicates);
-    newCount_ = wrappingLabel(brothersGroup, C::NewCount);
-    clickOk_ = wrappingLabel(brothersGroup, C::ClickOk);
+    selectedCount_ = textLabel(brothersGroup, C::SelectedCount);
+    duplicates_ = textLabel(brothersGroup, C::Duplicates);
+    newCount_ = textLabel(brothersGroup, C::NewCount);
+    clickOk_ = textLabel(brothersGroup, C::ClickOk);
     auto* brothersLayout = new QVBoxLayout(brothersGroup);
     brothersLayout->addWidget(brothers_, 1);
     for (auto* l : {selectedCount_, duplicates_, newCount_, clickOk_}) brothersLayout->addWidget(l);
 
     detachGroup_ = new QGroupBox(this);
     setControlId(detachGroup_, C::DetachGroup);
-    detachCount_ = wrappingLabel(detachGroup_, C::DetachCount);
+    detachCount_ = textLabel(detachGroup_, C::DetachCount);
     detached_ = new QListWidget(detachGroup_);
     setControlId(detached_, C::Detached);
     detached_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -91,6 +92,7 @@ PackageImportDialogWidget::PackageImportDialogWidget(PackageImportDialog& model,
     layout->addWidget(brothersGroup, 1);
     layout->addWidget(detachGroup_);
     layout->addLayout(closing);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
 
     setTabOrder(name_, circuit_);
