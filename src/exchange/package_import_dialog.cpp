@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "calendar/text_services.h"
 #include "reference/name_list_dialog.h"
@@ -27,6 +28,17 @@ ControlView label(std::string caption, bool visible = true) {
     c.text = std::move(caption);
     c.visible = visible;
     return c;
+}
+
+// A package's names as a brother record keeps them: a package has room for a longer
+// first name than the record, and a name cut on storing must still find its brother at
+// the next import instead of making a new one each time.
+std::pair<std::string, std::string> storedNames(const std::string& first, const std::string& last) {
+    BrotherRecord r;
+    r.firstName = trimmed(first);
+    r.lastName = trimmed(last);
+    const auto back = BrotherRecord::decode(r.encode());
+    return {back.firstName, back.lastName};
 }
 
 std::string rowName(const PackageRecord& r) {
@@ -107,10 +119,12 @@ PackageImportDialog::PackageImportDialog(CAmbDoc& doc, Platform& platform, std::
 std::size_t PackageImportDialog::findByNames(const std::string& first,
                                              const std::string& last) const {
     // First and last name each on their own: "Jan van" "Dijk" is not "Jan" "van Dijk".
+    const auto [storedFirst, storedLast] = storedNames(first, last);
     const auto& order = doc_.nameOrder();
     const auto& entries = doc_.brothers().entries();
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (order.equal(entries[i].firstName, first) && order.equal(entries[i].lastName, last))
+        if (order.equal(entries[i].firstName, storedFirst) &&
+            order.equal(entries[i].lastName, storedLast))
             return i;
     return kNoBrother;
 }
@@ -132,13 +146,15 @@ void PackageImportDialog::collectDetached() {
     if (match_ == 0) return;
     const std::int16_t congId = doc_.congregations().entry(match_ - 1).congId;
     const auto& order = doc_.nameOrder();
+    std::vector<std::pair<std::string, std::string>> named;
+    for (std::size_t i = 1; i < records_.size(); ++i)
+        named.push_back(storedNames(records_[i].name, records_[i].lastName));
     for (const auto& b : doc_.brothers().entries()) {
         if (b.congId != congId) continue;
-        bool named = false;
-        for (std::size_t i = 1; i < records_.size() && !named; ++i)
-            named = order.equal(b.firstName, records_[i].name) &&
-                    order.equal(b.lastName, records_[i].lastName);
-        if (!named) detached_.push_back(b.brotherId);
+        const bool inPackage = std::any_of(named.begin(), named.end(), [&](const auto& n) {
+            return order.equal(b.firstName, n.first) && order.equal(b.lastName, n.second);
+        });
+        if (!inPackage) detached_.push_back(b.brotherId);
     }
 }
 

@@ -182,6 +182,23 @@ TEST_F(PackageImportTest, FirstAndLastNamesAreMatchedEachOnTheirOwn) {
     }
 }
 
+TEST_F(PackageImportTest, AFirstNameLongerThanTheRecordFindsItsBrotherAgain) {
+    const auto package = std::vector<PackageRecord>{
+        congRecord("Emmen"), brotherRecord("Maximiliaan-Alexander", "Jansen"),
+        brotherRecord("Piet", "Smit")};
+    const std::size_t before = doc->brothers().count();
+    for (int round = 0; round < 2; ++round) {
+        D d(*doc, tp.platform, "p.c1d", package);
+        if (round == 1) {
+            EXPECT_EQ(d.view().brothers.rows[0], "* Maximiliaan-Alexander Jansen");
+            // He is in the package: nobody leaves Emmen.
+            EXPECT_FALSE(d.view().detachGroup.visible);
+        }
+        d.ok();
+    }
+    EXPECT_EQ(doc->brothers().count(), before + 1);
+}
+
 TEST_F(PackageImportTest, ContactDetailsAndTheRemark) {
     // Without contact details in the package: Jan's extra record (no remark) is freed.
     {
