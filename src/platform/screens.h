@@ -18,6 +18,7 @@ class ContactCard;
 class HelperRoleDialog;
 class NameListDialog;
 class OwnCongregationDialog;
+class PackageImportDialog;
 class PreferencesDialog;
 class SpeakerHistoryDialog;
 class SpeakerPicker;
@@ -47,6 +48,7 @@ public:
     virtual bool run(HelperRoleDialog& screen) = 0;
     virtual bool run(NameListDialog& screen) = 0;
     virtual bool run(OwnCongregationDialog& screen) = 0;
+    virtual bool run(PackageImportDialog& screen) = 0;
     virtual bool run(PreferencesDialog& screen) = 0;
     virtual bool run(SpeakerHistoryDialog& screen) = 0;
     virtual bool run(SpeakerPicker& screen) = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/text_services.h"
+#include "exchange/package_file.h"
 #include "reference/congregation_dialog.h"
 #include "reference/congregation_list_dialog.h"
 #include "reference/helper_role_dialog.h"
@@ -69,8 +70,7 @@ OwnCongregationDialog::View OwnCongregationDialog::view() const {
         v.choose = button(fillText("Selecteer %1", "Gemeente"), true);
     }
     v.details = button("Bekijk / Bewerk Gemeente Details", chosen);
-    // The package export is not part of the program yet: the button is there, unusable.
-    v.exportPackage = button("Maak export pakketje (.c1d)", false);
+    v.exportPackage = button("Maak export pakketje (.c1d)", chosen);
     v.readers.visible = doc_.settings().planReaders != 0;
     v.hosts.visible = doc_.settings().planHospitality != 0;
     v.cancel = button("Annuleren", true);
@@ -120,6 +120,12 @@ void OwnCongregationDialog::pressHosts() {
     platform_.screens.run(hosts);
     if (hostList(doc_) != before) doc_.setDataChanged();
     setFocus(Hosts);
+}
+
+void OwnCongregationDialog::pressExport() {
+    if (ownIndex() < 0) return;
+    exportPackage(doc_, static_cast<std::int16_t>(doc_.homeCongId()));
+    setFocus(ExportPackage);
 }
 
 void OwnCongregationDialog::pressDetails() {

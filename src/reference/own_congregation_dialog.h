@@ -42,6 +42,8 @@ public:
     void pressDuty(int control);
     // Button 1038: the hospitality providers.
     void pressHosts();
+    // Button 7: writes the own congregation's package into the data directory.
+    void pressExport();
     // Button 6: the own congregation's details.
     void pressDetails();
     void ok() { closeOk(); }

@@ -5,8 +5,11 @@
 #include <cstdio>
 
 #include "exchange/backup_dialog.h"
+#include "exchange/package_file.h"
+#include "exchange/package_import_dialog.h"
 #include "exchange/week_selection_dialog.h"
 #include "reference/brother_list_dialog.h"
+#include "reference/congregation_filter_dialog.h"
 #include "reference/congregation_list_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
@@ -80,6 +83,23 @@ void CMainFrame::buildRoutes() {
         WeekSelectionDialog weeks(doc_, WeekSelectionDialog::kScheduleMode);
         weeks.setOkOffered(false);
         platform_.screens.run(weeks);
+    });
+    addRoute(cmd::ExportPackage, [this] {
+        CongregationFilterDialog choose(doc_, platform_, CongregationFilterDialog::OwnPreselected);
+        if (!platform_.screens.run(choose) || choose.congId() == 0) return;
+        exportPackage(doc_, choose.congId());
+    });
+    addRoute(cmd::ImportPackage, [this] {
+        const auto path =
+            platform_.files.openFile(std::string(stringText(1151)), doc_.dataDir().path().string(),
+                                     FileFilter{std::string(stringText(1157)), "*.c1d"});
+        if (!path) return;
+        // A file that is no package is refused with a message before anything changes.
+        auto records = PackageImportDialog::readPackage(doc_, *path);
+        if (!records) return;
+        PackageImportDialog import(doc_, platform_, *path, std::move(*records));
+        platform_.screens.run(import);
+        if (import.imported()) host_.refreshViews();
     });
     addRoute(cmd::PrinterSetup, [this] { platform_.printers.setup(); });
     addRoute(cmd::Preferences, [this] {

@@ -2,6 +2,7 @@
 #include "ui/qt_screens.h"
 
 #include "exchange/backup_dialog.h"
+#include "exchange/package_import_dialog.h"
 #include "exchange/week_selection_dialog.h"
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
@@ -15,6 +16,7 @@
 #include "reference/speaker_history_dialog.h"
 #include "reference/talk_history_dialog.h"
 #include "ui/exchange/backup_dialog_widget.h"
+#include "ui/exchange/package_import_dialog_widget.h"
 #include "ui/exchange/week_selection_dialog_widget.h"
 #include "ui/qt_platform.h"
 #include "ui/reference/brother_dialog_widget.h"
@@ -59,6 +61,10 @@ bool QtScreens::run(AvailabilityDialog& screen) {
 }
 bool QtScreens::run(BackupDialog& screen) {
     return runModal<BackupDialogWidget>(screen);
+}
+
+bool QtScreens::run(PackageImportDialog& screen) {
+    return runModal<PackageImportDialogWidget>(screen);
 }
 bool QtScreens::run(BrotherDialog& screen) {
     return runModal<BrotherDialogWidget>(screen);

@@ -152,10 +152,10 @@ TEST_F(OwnCongregationTest, ButtonsFollowTheOwnCongregationAndThePlanningSetting
         EXPECT_EQ(v.hosts.visible, c.hostsShown);
         EXPECT_TRUE(v.speakers.visible);
         EXPECT_TRUE(v.chairmen.visible);
-        // The package export is shown but never offered.
+        // The package export waits for an own congregation.
         EXPECT_EQ(v.exportPackage.text, "Maak export pakketje (.c1d)");
         EXPECT_TRUE(v.exportPackage.visible);
-        EXPECT_FALSE(v.exportPackage.enabled);
+        EXPECT_EQ(v.exportPackage.enabled, chosen);
         EXPECT_EQ(v.details.text, "Bekijk / Bewerk Gemeente Details");
         EXPECT_EQ(v.ok.text, "OK");
         EXPECT_EQ(v.cancel.text, "Annuleren");
@@ -166,6 +166,19 @@ TEST_F(OwnCongregationTest, ButtonsFollowTheOwnCongregationAndThePlanningSetting
             EXPECT_EQ(v.hosts.text, "Gastgezin  ( 0 )");
         }
     }
+}
+
+TEST_F(OwnCongregationTest, ExportButtonWritesTheOwnPackage) {
+    start(1);
+    O own(*f.doc, f.tp.platform);
+    own.pressExport();
+    ASSERT_TRUE(f.dir.exists("Assen.c1d"));
+    const auto bytes = f.dir.read("Assen.c1d");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.size() % 384, 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data())), "Assen");
+    EXPECT_NE(f.tp.messages.lastText().find("\"Assen.c1d\""), std::string::npos);
+    EXPECT_EQ(own.focus(), O::ExportPackage);
 }
 
 TEST_F(OwnCongregationTest, DutyButtonsOpenTheDutyListOfTheirDuty) {

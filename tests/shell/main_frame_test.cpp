@@ -8,10 +8,12 @@
 #include <filesystem>
 
 #include "exchange/backup_dialog.h"
+#include "exchange/package_import_dialog.h"
 #include "exchange/week_selection_dialog.h"
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_dialog.h"
+#include "reference/congregation_filter_dialog.h"
 #include "reference/congregation_list_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
@@ -63,8 +65,8 @@ TEST_F(MainFrameTest, CaptionAndStartDate) {
 
 TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
     // Every command of the menu is either routed or off; these have no screen yet.
-    for (int command : {cmd::ExportPackage, cmd::ImportPackage, cmd::Overview, cmd::TalkYears,
-                        cmd::GuestPhoneList, cmd::LocalWorksheet, cmd::FontTitle}) {
+    for (int command : {cmd::Overview, cmd::TalkYears, cmd::GuestPhoneList, cmd::LocalWorksheet,
+                        cmd::FontTitle}) {
         EXPECT_FALSE(frame.isEnabled(command)) << command;
         frame.execute(command);  // does nothing
     }
@@ -310,6 +312,70 @@ protected:
     RecordingHost host;
     std::unique_ptr<CMainFrame> frame;
 };
+
+TEST_F(BrotherRoutes, ExportAsksForTheCongregationWithTheOwnOnePreselected) {
+    ASSERT_TRUE(frame->isEnabled(cmd::ExportPackage));
+    // Cancelled: nothing is written.
+    f.tp.screens.onCongregationFilterDialog = [](CongregationFilterDialog& choose) {
+        EXPECT_EQ(
+            choose.view().list.rows.at(static_cast<std::size_t>(choose.view().list.current())),
+            "Assen");
+        choose.cancel();
+        return false;
+    };
+    frame->execute(cmd::ExportPackage);
+    EXPECT_FALSE(f.dir.exists("Assen.c1d"));
+    EXPECT_TRUE(f.tp.messages.shown.empty());
+
+    f.tp.screens.onCongregationFilterDialog = [](CongregationFilterDialog& choose) {
+        const auto rows = choose.view().list.rows;
+        const auto emmen = std::find(rows.begin(), rows.end(), "Emmen");
+        EXPECT_NE(emmen, rows.end());
+        choose.selectRow(static_cast<int>(emmen - rows.begin()));
+        choose.ok();
+        return true;
+    };
+    frame->execute(cmd::ExportPackage);
+    ASSERT_TRUE(f.dir.exists("Emmen.c1d"));
+    // Emmen's record and Piet Smit, who gives no talks, is not taken: one record.
+    EXPECT_EQ(f.dir.size("Emmen.c1d"), 384u);
+    EXPECT_NE(f.tp.messages.lastText().find("\"Emmen.C1D\""), std::string::npos);
+}
+
+TEST_F(BrotherRoutes, ImportChoosesAFileAndOpensTheScreenOnlyForAPackage) {
+    ASSERT_TRUE(frame->isEnabled(cmd::ImportPackage));
+    int screens = 0;
+    f.tp.screens.onPackageImportDialog = [&](PackageImportDialog& import) {
+        ++screens;
+        EXPECT_EQ(import.view().name.text, "Zwolle");
+        import.ok();
+        return true;
+    };
+    // Cancelled chooser.
+    frame->execute(cmd::ImportPackage);
+    ASSERT_EQ(f.tp.files.asked.size(), 1u);
+    EXPECT_EQ(f.tp.files.asked[0],
+              "Selecteer de gemeente Data ( .C1D ) bestand wat wordt geimporteerd|" +
+                  f.dir.path().string());
+    // A file that is no package: a message, no screen.
+    f.dir.write("kapot.c1d", std::vector<std::uint8_t>(500, 'x'));
+    f.tp.files.answers.push_back(f.dir.file("kapot.c1d").string());
+    frame->execute(cmd::ImportPackage);
+    EXPECT_EQ(screens, 0);
+    EXPECT_NE(f.tp.messages.lastText().find("geen bruikbaar gemeentepakket"), std::string::npos);
+    EXPECT_EQ(host.refreshes, 0);
+    // A package: the screen, and the views follow the import.
+    PackageRecord head;
+    head.name = "Zwolle";
+    const auto bytes = head.encode();
+    f.dir.write("Zwolle.c1d", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    f.tp.files.answers.push_back(f.dir.file("Zwolle.c1d").string());
+    frame->execute(cmd::ImportPackage);
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_EQ(f.congregationNames(),
+              (std::vector<std::string>{"Assen", "Emmen", "Hoorn", "Zwolle"}));
+}
 
 TEST_F(BrotherRoutes, BrothersOpenTheFullListAndRebuildTheOwnCongregationAfterAChange) {
     f.tp.screens.onBrotherListDialog = [](BrotherListDialog& list) {

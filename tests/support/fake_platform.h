@@ -36,6 +36,7 @@ public:
     Script<ContactCard> onContactCard;
     Script<NameListDialog> onNameListDialog;
     Script<OwnCongregationDialog> onOwnCongregationDialog;
+    Script<PackageImportDialog> onPackageImportDialog;
     Script<PreferencesDialog> onPreferencesDialog;
     Script<SpeakerHistoryDialog> onSpeakerHistoryDialog;
     Script<SpeakerPicker> onSpeakerPicker;
@@ -52,6 +53,9 @@ public:
         return call(onAvailabilityDialog, s, "AvailabilityDialog");
     }
     bool run(BackupDialog& s) override { return call(onBackupDialog, s, "BackupDialog"); }
+    bool run(PackageImportDialog& s) override {
+        return call(onPackageImportDialog, s, "PackageImportDialog");
+    }
     bool run(BrotherDialog& s) override { return call(onBrotherDialog, s, "BrotherDialog"); }
     bool run(BrotherListDialog& s) override {
         return call(onBrotherListDialog, s, "BrotherListDialog");

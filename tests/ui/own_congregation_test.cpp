@@ -147,7 +147,9 @@ void OwnCongregationTest::chooseCongregationAndTickAChairman() {
     QCOMPARE(own.windowTitle(), QString("Assen"));
     QCOMPARE(control<QPushButton>(&own, O::Choose)->text(), QString("Verander Gemeente"));
     QCOMPARE(control<QPushButton>(&own, O::Chairmen)->text(), QString("Voorzitter  ( 1 )"));
-    QVERIFY(!control<QPushButton>(&own, O::ExportPackage)->isEnabled());
+    QVERIFY(control<QPushButton>(&own, O::ExportPackage)->isEnabled());
+    QTest::mouseClick(control<QPushButton>(&own, O::ExportPackage), Qt::LeftButton);
+    QVERIFY(w.dir.exists("Assen.c1d"));
     // Reader and hospitality planning are off by default.
     QVERIFY(!control<QPushButton>(&own, O::Readers)->isVisible());
     QVERIFY(!control<QPushButton>(&own, O::Hosts)->isVisible());

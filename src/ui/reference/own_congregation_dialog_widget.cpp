@@ -35,6 +35,7 @@ OwnCongregationDialogWidget::OwnCongregationDialogWidget(OwnCongregationDialog& 
     bind(chairmen_, [this] { model_.pressDuty(OwnCongregationDialog::Chairmen); });
     bind(readers_, [this] { model_.pressDuty(OwnCongregationDialog::Readers); });
     bind(hosts_, [this] { model_.pressHosts(); });
+    bind(exportPackage_, [this] { model_.pressExport(); });
     bind(details_, [this] { model_.pressDetails(); });
     bind(choose_, [this] { model_.pressChoose(); });
     bind(cancel_, [this] { model_.cancel(); });
