@@ -29,6 +29,7 @@ class TalkPicker;
 class TopicListDialog;
 class WeekHistoryDialog;
 class WeekSelectionDialog;
+class WishlistDialog;
 
 class Screens {
 public:
@@ -59,6 +60,7 @@ public:
     virtual bool run(TopicListDialog& screen) = 0;
     virtual bool run(WeekHistoryDialog& screen) = 0;
     virtual bool run(WeekSelectionDialog& screen) = 0;
+    virtual bool run(WishlistDialog& screen) = 0;
 };
 
 }  // namespace ambon

@@ -15,6 +15,7 @@
 #include "reference/own_congregation_dialog.h"
 #include "reference/speaker_history_dialog.h"
 #include "reference/talk_history_dialog.h"
+#include "reference/wishlist_dialog.h"
 #include "resources/string_table.h"
 #include "schedule/availability_dialog.h"
 #include "schedule/talk_list_dialog.h"
@@ -110,6 +111,10 @@ void CMainFrame::buildRoutes() {
         TalkListDialog list(doc_, platform_, BrotherRecord{}, 1, 0, TalkListDialog::kEditMode);
         platform_.screens.run(list);
         afterDataScreen();
+    });
+    addRoute(cmd::WishList, [this] {
+        WishlistDialog wishes(doc_, platform_);
+        platform_.screens.run(wishes);
     });
     addRoute(cmd::Congregations, [this] {
         CongregationListDialog list(doc_, platform_);

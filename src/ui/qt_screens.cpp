@@ -15,6 +15,7 @@
 #include "reference/own_congregation_dialog.h"
 #include "reference/speaker_history_dialog.h"
 #include "reference/talk_history_dialog.h"
+#include "reference/wishlist_dialog.h"
 #include "ui/exchange/backup_dialog_widget.h"
 #include "ui/exchange/package_import_dialog_widget.h"
 #include "ui/exchange/week_selection_dialog_widget.h"
@@ -32,6 +33,7 @@
 #include "ui/reference/talk_edit_dialog_widget.h"
 #include "ui/reference/talk_history_dialog_widget.h"
 #include "ui/reference/topic_list_dialog_widget.h"
+#include "ui/reference/wishlist_dialog_widget.h"
 #include "ui/schedule/availability_dialog_widget.h"
 #include "ui/schedule/congregation_picker_widget.h"
 #include "ui/schedule/speaker_picker_widget.h"
@@ -126,6 +128,9 @@ bool QtScreens::run(WeekHistoryDialog& screen) {
 }
 bool QtScreens::run(WeekSelectionDialog& screen) {
     return runModal<WeekSelectionDialogWidget>(screen);
+}
+bool QtScreens::run(WishlistDialog& screen) {
+    return runModal<WishlistDialogWidget>(screen);
 }
 
 }  // namespace ambon::ui

@@ -31,6 +31,7 @@ public:
     bool run(TopicListDialog& screen) override;
     bool run(WeekHistoryDialog& screen) override;
     bool run(WeekSelectionDialog& screen) override;
+    bool run(WishlistDialog& screen) override;
 };
 
 }  // namespace ambon::ui

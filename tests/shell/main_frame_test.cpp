@@ -19,6 +19,7 @@
 #include "reference/own_congregation_dialog.h"
 #include "reference/speaker_history_dialog.h"
 #include "reference/talk_history_dialog.h"
+#include "reference/wishlist_dialog.h"
 #include "schedule/availability_dialog.h"
 #include "schedule/talk_list_dialog.h"
 #include "shell/about_box.h"
@@ -178,6 +179,21 @@ TEST_F(MainFrameTest, TalksButtonOpensTheCatalogue) {
     EXPECT_EQ(caption, "Selecteer lezing om te bewerken");
     // Closing the list wrote the catalogue.
     EXPECT_EQ(dir.size("talk.dat"), 39424u);
+}
+
+TEST_F(MainFrameTest, WishListOpensFromTheMenuAndThePanel) {
+    EXPECT_TRUE(frame.isEnabled(cmd::WishList));
+    EXPECT_TRUE(frame.isPanelButtonEnabled(panel::WishList));
+    tp.screens.onWishlistDialog = [](WishlistDialog& wishes) {
+        EXPECT_EQ(wishes.view().caption, "Wenselijke Lezingen");
+        wishes.ok();
+        return true;
+    };
+    frame.execute(cmd::WishList);
+    frame.pressPanelButton(panel::WishList);
+    EXPECT_EQ(tp.screens.opened, (std::vector<std::string>{"WishlistDialog", "WishlistDialog"}));
+    // OK wrote the list.
+    EXPECT_EQ(dir.size("wishlist.dat"), 96u);
 }
 
 TEST_F(MainFrameTest, CloseButtonsAskTheWindow) {

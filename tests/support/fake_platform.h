@@ -47,6 +47,7 @@ public:
     Script<TopicListDialog> onTopicListDialog;
     Script<WeekHistoryDialog> onWeekHistoryDialog;
     Script<WeekSelectionDialog> onWeekSelectionDialog;
+    Script<WishlistDialog> onWishlistDialog;
 
     bool run(AboutBox& s) override { return call(onAboutBox, s, "AboutBox"); }
     bool run(AvailabilityDialog& s) override {
@@ -100,6 +101,7 @@ public:
     bool run(WeekSelectionDialog& s) override {
         return call(onWeekSelectionDialog, s, "WeekSelectionDialog");
     }
+    bool run(WishlistDialog& s) override { return call(onWishlistDialog, s, "WishlistDialog"); }
 
     // Names of the screens run, in order.
     std::vector<std::string> opened;
