@@ -1,6 +1,8 @@
 // The local talks page of the planning sheet.
 #include "schedule/local_talks_page.h"
 
+#include <utility>
+
 #include "calendar/text_services.h"
 #include "reference/contact_card.h"
 #include "reference/speaker_history_dialog.h"
@@ -79,7 +81,7 @@ std::string LocalTalksPage::rowText(int weekIndex) const {
 
 std::string LocalTalksPage::rowText(int k, Marks& marks) const {
     const int n = k + 1;
-    const WeekRecord& r = doc_.getWeek(k);
+    const WeekRecord& r = weekAt(k);
     std::string row = doc_.dateText(n, 26) + "\t";
     if (r.hasEvent()) {
         row += "\t";
@@ -113,7 +115,7 @@ LocalTalksPage::Marks LocalTalksPage::scanMarks() const {
 
 int LocalTalksPage::initialRow() const {
     for (int row = 0; row < kRows; ++row) {
-        const WeekRecord& r = doc_.getWeek(firstIndex_ + row);
+        const WeekRecord& r = weekAt(firstIndex_ + row);
         // A week of another special event still has its talk planned here.
         if (r.isAssembly() || r.isCircuitVisit()) continue;
         if (r.talkNo == 0 || r.speakerId == 0) return row;
@@ -163,13 +165,13 @@ void LocalTalksPage::handleSelection(int row) {
         swapSource_ = 0;
         return;
     }
-    if (doc_.getWeek(k).hasEvent()) return;
+    if (weekAt(k).hasEvent()) return;
     carryOutSwap(k);
 }
 
 void LocalTalksPage::carryOutSwap(int k) {
-    WeekRecord source = doc_.getWeek(swapSource_);
-    WeekRecord target = doc_.getWeek(k);
+    WeekRecord source = weekAt(swapSource_);
+    WeekRecord target = weekAt(k);
     std::swap(source.talkNo, target.talkNo);
     std::swap(source.speakerId, target.speakerId);
     std::swap(source.speakerCongId, target.speakerCongId);
@@ -192,7 +194,7 @@ void LocalTalksPage::clickList(int row, int x) {
 
 void LocalTalksPage::toggleStamp(int x) {
     const int k = selectedWeek();
-    WeekRecord r = doc_.getWeek(k);
+    WeekRecord r = weekAt(k);
     // The columns are not drawn for a week with an event, so there is nothing to tick.
     if (r.hasEvent()) return;
     const auto stamp = static_cast<std::int16_t>(firstIndex_ + 1);
@@ -220,7 +222,7 @@ void LocalTalksPage::toggleStamp(int x) {
 
 void LocalTalksPage::pressChooseTalk() {
     const int k = selectedWeek();
-    const WeekRecord& r = doc_.getWeek(k);
+    const WeekRecord& r = weekAt(k);
     if (swapPending() || r.hasEvent()) return;
     TalkPickerOptions options;
     options.caption = doc_.dateText(k + 1, 2);
@@ -236,7 +238,7 @@ void LocalTalksPage::pressChooseTalk() {
     options.limit = r.speakerId == 0 && r.speakerCongId == 0;
     TalkPicker picker(doc_, platform_, options);
     if (!platform_.screens.run(picker)) return;
-    WeekRecord week = doc_.getWeek(k);
+    WeekRecord week = weekAt(k);
     week.talkNo = static_cast<std::uint16_t>(picker.chosenTalkNo());
     doc_.commitWeek(week, k);
     build(false);
@@ -245,7 +247,7 @@ void LocalTalksPage::pressChooseTalk() {
 
 void LocalTalksPage::pressChooseSpeaker() {
     const int k = selectedWeek();
-    const WeekRecord& r = doc_.getWeek(k);
+    const WeekRecord& r = weekAt(k);
     if (swapPending() || r.hasEvent()) return;
     std::string title = doc_.dateText(k + 1, 2);
     if (r.talkNo != 0) title += " - " + text(1041) + " " + numberText(r.talkNo);
@@ -256,7 +258,7 @@ void LocalTalksPage::pressChooseSpeaker() {
     const std::size_t chosen = picker.chosenIndex();
     if (chosen == kNoBrother || chosen >= doc_.brothers().count()) return;
     // Read again: the picker may have stored a talk in the week itself.
-    WeekRecord week = doc_.getWeek(k);
+    WeekRecord week = weekAt(k);
     const BrotherEntry& brother = doc_.brothers().entry(chosen);
     week.speakerId = brother.brotherId;
     week.speakerCongId = brother.congId;
@@ -267,7 +269,7 @@ void LocalTalksPage::pressChooseSpeaker() {
 
 void LocalTalksPage::pressCongregationOrSwap() {
     const int k = selectedWeek();
-    const WeekRecord& r = doc_.getWeek(k);
+    const WeekRecord& r = weekAt(k);
     if (r.hasEvent()) return;
     if (fullyPlanned(r)) {
         swapSource_ = swapPending() ? 0 : k;
@@ -281,7 +283,7 @@ void LocalTalksPage::pressCongregationOrSwap() {
     const std::size_t chosen = picker.chosenIndex();
     if (chosen == CongregationPicker::kNone || chosen >= doc_.congregations().count()) return;
     // Read again: a speaker picked from within the picker is already in the week.
-    WeekRecord week = doc_.getWeek(k);
+    WeekRecord week = weekAt(k);
     week.speakerCongId = doc_.congregations().entry(chosen).congId;
     doc_.commitWeek(week, k);
     build(false);
@@ -294,7 +296,7 @@ void LocalTalksPage::pressClearOrCancel() {
         return;
     }
     const int k = selectedWeek();
-    WeekRecord r = doc_.getWeek(k);
+    WeekRecord r = weekAt(k);
     r.talkNo = 0;
     r.speakerId = 0;
     r.speakerCongId = 0;
@@ -305,7 +307,7 @@ void LocalTalksPage::pressClearOrCancel() {
 }
 
 void LocalTalksPage::pressContact() {
-    const WeekRecord& r = doc_.getWeek(selectedWeek());
+    const WeekRecord& r = weekAt(selectedWeek());
     if (r.speakerId == 0 && r.speakerCongId == 0) return;
     ContactCard card(doc_, platform_, r.speakerId, r.speakerCongId);
     platform_.screens.run(card);
@@ -313,14 +315,14 @@ void LocalTalksPage::pressContact() {
 
 void LocalTalksPage::pressAvailability() {
     const int k = selectedWeek();
-    const WeekRecord& r = doc_.getWeek(k);
+    const WeekRecord& r = weekAt(k);
     if (r.speakerId == 0) return;
     AvailabilityDialog dialog(doc_, r.speakerId, true);
     platform_.screens.run(dialog);
 }
 
 void LocalTalksPage::pressSpeakerHistory() {
-    const WeekRecord& r = doc_.getWeek(selectedWeek());
+    const WeekRecord& r = weekAt(selectedWeek());
     const std::size_t index = doc_.brothers().findBrother(r.speakerId);
     if (r.speakerId == 0 || index == kNoBrother) return;
     SpeakerHistoryDialog history(doc_, platform_, static_cast<int>(index));
@@ -328,7 +330,7 @@ void LocalTalksPage::pressSpeakerHistory() {
 }
 
 void LocalTalksPage::pressTalkHistory() {
-    const WeekRecord& r = doc_.getWeek(selectedWeek());
+    const WeekRecord& r = weekAt(selectedWeek());
     if (r.talkNo == 0) return;
     TalkHistoryDialog history(doc_, platform_, r.talkNo, false, false, false);
     platform_.screens.run(history);
@@ -336,7 +338,7 @@ void LocalTalksPage::pressTalkHistory() {
 
 void LocalTalksPage::sheetOk() {
     const int k = selectedWeek();
-    const WeekRecord selected = doc_.getWeek(k);
+    const WeekRecord selected = weekAt(k);
     doc_.commitWeek(selected, k);
     doc_.saveWeeks();
     doc_.specials().save();
@@ -358,13 +360,13 @@ LocalTalksPage::View LocalTalksPage::view() const {
 
     const int k = selectedWeek();
     const int n = k + 1;
-    const WeekRecord& r = doc_.getWeek(k);
+    const WeekRecord& r = weekAt(k);
     const std::string name = speakerName(r.speakerId);
 
     // The prompt names the speaker whose plan waits to be swapped.
     v.swapPrompt = control({}, swapPending());
     if (swapPending())
-        v.swapPrompt.text = formatText(speakerName(doc_.getWeek(swapSource_).speakerId), 1013);
+        v.swapPrompt.text = formatText(speakerName(weekAt(swapSource_).speakerId), 1013);
 
     // The availability button takes the legend's place when the speaker is unavailable.
     const bool unavailable = r.speakerId != 0 && !isAvailable(doc_, r.speakerId, n);

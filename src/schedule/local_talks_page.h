@@ -117,6 +117,7 @@ private:
     void build(bool fromSibling);
     void handleSelection(int row);
     void carryOutSwap(int weekIndex);
+    const WeekRecord& weekAt(int weekIndex) const;
     bool swapPending() const { return swapSource_ != 0; }
     bool fullyPlanned(const WeekRecord& r) const;
     std::string speakerName(std::int16_t brotherId) const;
