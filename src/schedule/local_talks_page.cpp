@@ -46,7 +46,13 @@ bool within(int x, LocalTalksPage::ClickRange range) {
 
 }  // namespace
 
-LocalTalksPage::LocalTalksPage(CAmbDoc& doc, Platform& platform) : doc_(doc), platform_(platform) {}
+LocalTalksPage::LocalTalksPage(CAmbDoc& doc, Platform& platform)
+    : doc_(doc), platform_(platform), firstIndex_(doc.sheetWeek() - 1) {}
+
+const WeekRecord& LocalTalksPage::weekAt(int weekIndex) const {
+    // Read through the const table: a week outside its window reads as blank.
+    return std::as_const(doc_).getWeek(weekIndex);
+}
 
 std::string LocalTalksPage::caption() const {
     return "Lokale Lezingen";

@@ -36,8 +36,11 @@ public:
     };
     static constexpr int kRows = 26;
     // Tab stops of the list in dialog units: talk, speaker, congregation, then the opening
-    // and closing bracket of each confirmation column.
-    static constexpr std::array<int, 9> kTabStops = {62, 95, 200, 320, 330, 360, 370, 400, 410};
+    // and closing bracket of each confirmation column. A closing bracket stands 14 units
+    // after its opening one: "[ X" needs about 10 in the classic dialog font and more in
+    // today's wider ones, and a text that runs past a stop would push the rest of the row
+    // one column on.
+    static constexpr std::array<int, 9> kTabStops = {62, 95, 200, 320, 334, 360, 374, 400, 414};
     // Where the headings stand, in dialog units (the first at the left edge).
     static constexpr std::array<int, 6> kHeadingStops = {62, 95, 200, 320, 360, 400};
     // The stretch of a row, in dialog units from its left edge, that ticks each
@@ -45,9 +48,9 @@ public:
     struct ClickRange {
         int from, to;
     };
-    static constexpr ClickRange kAskedRange{320, 334};
-    static constexpr ClickRange kConfirmedRange{360, 374};
-    static constexpr ClickRange kRemindedRange{400, 414};
+    static constexpr ClickRange kAskedRange{320, 338};
+    static constexpr ClickRange kConfirmedRange{360, 378};
+    static constexpr ClickRange kRemindedRange{400, 418};
 
     struct View {
         std::vector<std::string> headings;  // over the list, at kHeadingStops

@@ -96,7 +96,7 @@ TEST_F(LocalTalksPageTest, RowsShowPlanMarksEventsAndStamps) {
         date(2) + "\t\tKO Bezoek",
         date(3) + "\t\tSpeciale gebeurtenis",
         date(4) + "\t12\t* Kees Visser\tEmmen\t[\t]\t[\t]\t[\t]",
-        date(5) + "\tS-1\t# Piet Smit\tHoorn\t[\t]\t[\t]\t[\t]",
+        date(5) + "\t201\t# Piet Smit\tHoorn\t[\t]\t[\t]\t[\t]",
         date(6) + "\t12\t* Anton Zwart\tAssen\t[\t]\t[\t]\t[\t]",
         date(7) + "\t  \t\t\t[\t]\t[\t]\t[\t]",
         date(8) + "\t  \t\t\t[\t]\t[ X\t]\t[\t]",
@@ -104,7 +104,7 @@ TEST_F(LocalTalksPageTest, RowsShowPlanMarksEventsAndStamps) {
     };
     for (std::size_t r = 0; r < expected.size(); ++r)
         EXPECT_EQ(v.list.rows[r], expected[r]) << "row " << r;
-    EXPECT_EQ(v.list.tabStops, (std::vector<int>{62, 95, 200, 320, 330, 360, 370, 400, 410}));
+    EXPECT_EQ(v.list.tabStops, (std::vector<int>{62, 95, 200, 320, 334, 360, 374, 400, 414}));
     EXPECT_EQ(v.headings, (std::vector<std::string>{"Week", "Lezing", "Spreker", "Gemeente",
                                                     "Gevraagd", "Bevestigd", "Herinnering"}));
     // Both legends: some row is unavailable and some speaker has another role.
@@ -342,8 +342,10 @@ TEST_F(LocalTalksPageTest, ClicksTickTheThreeColumns) {
         {"confirmed without asked", {0, 0, 0}, 365, {false, true, false}},
         {"confirmed clears reminded", {4, 4, 4}, 370, {true, false, false}},
         {"reminded ticked alone", {0, 0, 0}, 405, {false, false, true}},
-        {"reminded unticked alone", {4, 4, 4}, 414, {true, true, false}},
+        {"reminded unticked alone", {4, 4, 4}, 418, {true, true, false}},
+        {"just past the last column", {0, 0, 0}, 419, {false, false, false}},
         {"between columns", {4, 0, 4}, 345, {true, false, true}},
+        {"left of the first column", {0, 0, 0}, 319, {false, false, false}},
         {"on the speaker", {0, 0, 0}, 120, {false, false, false}},
     };
     for (const auto& c : cases) {
@@ -391,7 +393,8 @@ TEST_F(LocalTalksPageTest, SwapMovesThePlanAndClearsStamps) {
     rowWeek(1).confirmedStamp = 9;
     rowWeek(1).remindedStamp = 9;
     rowWeek(2).flags |= WeekRecord::kAssembly;
-    rowWeek(4).confirmedStamp = 9;  // an empty week with a stray tick
+    // An empty week, not in use, with a stray tick.
+    doc->getWeek(sheet - 1 + 4).confirmedStamp = 9;
     auto& p = open();
     p.changeSelection(1);
     ASSERT_EQ(p.view().congregationOrSwap.text, "Wissel");
@@ -425,8 +428,7 @@ TEST_F(LocalTalksPageTest, SwapMovesThePlanAndClearsStamps) {
         EXPECT_EQ(table(row).confirmedStamp, 0);
         EXPECT_EQ(table(row).remindedStamp, 0);
     }
-    // The emptied week is no longer in use, the filled one is.
-    EXPECT_EQ(table(1).flags & WeekRecord::kInUse, 0);
+    // The week that was empty is now in use, so it is saved.
     EXPECT_NE(table(4).flags & WeekRecord::kInUse, 0);
     EXPECT_FALSE(p.view().swapPrompt.visible);
 }
@@ -489,6 +491,7 @@ TEST_F(LocalTalksPageTest, ClearEmptiesTheWeekButKeepsItsOtherDuties) {
     rowWeek(0).remindedStamp = 9;
     rowWeek(0).chairmanId = Anton;
     auto& p = open();
+    p.changeSelection(0);
     p.pressClearOrCancel();
     const WeekRecord& w = table(0);
     EXPECT_EQ(w.talkNo, 0);

@@ -38,6 +38,8 @@ bool activate(QWidget* w) {
 void shoot(QWidget* w, const char* name) {
     const QString folder = qEnvironmentVariable("AMBON_SCREENSHOT_DIR");
     if (folder.isEmpty()) return;
+    // Lets the layout settle after the last change of shown controls.
+    QTest::qWait(100);
     w->grab().save(folder + "/" + name + ".png");
 }
 
@@ -104,7 +106,7 @@ void LocalTalksPageTest::showsAndPlansWeeks() {
     QVERIFY(control<QLabel>(widget, P::ConflictLegend)->isVisible());
     // The column after "[ X" stays at its own tab stop: the closing bracket fits.
     QVERIFY(list->fontMetrics().horizontalAdvance(QStringLiteral("[ X")) <
-            ui::dialogUnitsToPixels(list, 10));
+            ui::dialogUnitsToPixels(list, P::kTabStops[4] - P::kTabStops[3]));
     shoot(&window, "local_talks_start");
 
     // The selected week's date and an empty plan.

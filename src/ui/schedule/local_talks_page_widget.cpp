@@ -68,6 +68,8 @@ LocalTalksPageWidget::LocalTalksPageWidget(LocalTalksPage& model, QWidget* paren
 
     swapPrompt_ = new QLabel(this);
     setControlId(swapPrompt_, P::SwapPrompt);
+    // The prompt ends in an arrow to "Annuleer wissel", so it keeps to its text's width.
+    swapPrompt_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     chooseTalk_ = makeButton(P::ChooseTalk, [this] { model_.pressChooseTalk(); });
     chooseSpeaker_ = makeButton(P::ChooseSpeaker, [this] { model_.pressChooseSpeaker(); });
     congregationOrSwap_ =
@@ -138,6 +140,7 @@ QPushButton* LocalTalksPageWidget::makeButton(int id, std::function<void()> acti
     auto* button = new QPushButton(this);
     setControlId(button, id);
     button->setAutoDefault(false);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
         action();
         settle();
