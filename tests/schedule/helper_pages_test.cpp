@@ -356,9 +356,10 @@ TEST_F(HelperPagesTest, AutomaticFillSkipsWhoCannotServeAndStopsAtEvents) {
     EXPECT_EQ(table(9).chairmanId, 0);
     EXPECT_EQ(HelperPage::autoPick(*f.doc, HelperDuty::Chairman, at(9)), 0);
 
-    // The reader page never fills a circuit overseer visit, even one that allows readers;
-    // Bram chairs row 13, so Dirk reads there.
+    // The reader page never fills a circuit overseer visit, even one that allows readers.
+    // Bram read in row 1 and Dirk in row 2: Bram's turn is older, unless he chairs.
     week(12).flags |= WeekRecord::kCircuitVisit | WeekRecord::kAllowReader;
+    week(2).readerId = Dirk;
     week(13).chairmanId = Bram;
     EXPECT_EQ(HelperPage::autoPick(*f.doc, HelperDuty::Reader, at(12)), 0);
     EXPECT_EQ(HelperPage::autoPick(*f.doc, HelperDuty::Reader, at(13)), Dirk);
