@@ -215,11 +215,16 @@ TEST_F(HelperPagesTest, SelectedWeekDrivesCaptionsLegendAndConflictText) {
     EXPECT_EQ(v.legend.text, "Bram Berg - Niet beschikbaar - " + date(4, 2));
     EXPECT_EQ(v.autoOrClear.text, "Clear " + date(4, 24));
 
-    // An assembly week needs no chairman: neither choice is offered.
+    // An assembly week needs no chairman: neither choice is offered, and a double click
+    // on it opens nothing (there is no script for the duty list).
     week(6).flags |= WeekRecord::kAssembly;
     chair.selectRow(6);
     v = chair.view();
     EXPECT_FALSE(v.manual.visible || v.autoOrClear.visible);
+    chair.doubleClickRow(6);
+    chair.pressAutoOrClear();
+    EXPECT_EQ(table(6).chairmanId, 0);
+    EXPECT_TRUE(f.tp.screens.opened.empty());
 }
 
 TEST_F(HelperPagesTest, ManualChoiceThroughTheDutyListAndTheFamilyList) {
@@ -407,7 +412,8 @@ TEST_F(HelperPagesTest, ClearTakesTheRunOfPlannedWeeksFromTheSelection) {
 
 TEST_F(HelperPagesTest, SwapNeedsAWeekWithAPerson) {
     week(0).chairmanId = Aart;
-    week(2).chairmanId = Cor;
+    // A planned week that a foreign file left without its in-use mark.
+    f.doc->getWeek(at(2)).chairmanId = Cor;
     CChair& chair = open<CChair>();
     chair.selectRow(0);
     chair.pressSwap();
@@ -430,6 +436,8 @@ TEST_F(HelperPagesTest, SwapNeedsAWeekWithAPerson) {
     EXPECT_EQ(table(0).chairmanId, Cor);
     EXPECT_EQ(table(2).chairmanId, Aart);
     EXPECT_EQ(chair.selectedRow(), 1);
+    // Both weeks are committed, so Aart's move reaches the file with the sheet's OK.
+    EXPECT_TRUE(table(2).flags & WeekRecord::kInUse);
 
     // Cancelling with the same button.
     chair.selectRow(2);
