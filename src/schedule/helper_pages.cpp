@@ -257,8 +257,8 @@ void HelperPage::handleSelection(int row, bool byUser) {
     selectedRow_ = row;
     selectedWeek_ = firstShown() + row;
     if (!byUser || !marksConflicts() || !swapSource_ || person(selectedWeek_) == 0) return;
-    // Both weeks are committed: they held a person each, so they are in use and go to
-    // "history.dat" with the sheet's OK either way.
+    // Both weeks are committed, so that a planned week read without its in-use mark
+    // still reaches "history.dat" with the sheet's OK.
     const int source = *swapSource_;
     const std::int16_t from = person(source);
     const std::int16_t to = person(selectedWeek_);
