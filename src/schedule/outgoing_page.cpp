@@ -70,6 +70,7 @@ std::string CSched::caption() const {
 }
 
 void CSched::initialise() {
+    if (initialised()) return;
     firstIndex_ = doc_.sheetWeek() - 1;
     // The first week still lacking an outgoing speaker or his talk; events do not matter.
     selectedRow_ = 0;
@@ -86,12 +87,16 @@ void CSched::initialise() {
 }
 
 void CSched::siblingRefresh() {
+    // A page not shown yet takes the sheet's first week when it is.
+    if (!initialised()) return;
     firstIndex_ = doc_.sheetWeek() - 1;
     rebuild(false);
 }
 
 void CSched::selectRow(int row) {
     if (row < 0 || row >= kRows) return;
+    // The overview may pick a row of a page that was never shown.
+    if (!initialised()) initialise();
     selectedRow_ = row;
     rebuild(true);
 }
@@ -352,6 +357,8 @@ void CSched::selectSlot(int entry) {
     if (!initialised() || entry < 0 || entry >= static_cast<int>(entrySlots().size())) return;
     selectedEntry_ = entry;
     rebuild(true);
+    // The keyboard stays in the slot list, so the arrow keys walk through the speakers.
+    focus_ = Slots;
 }
 
 void CSched::pressAdd() {

@@ -229,6 +229,7 @@ TEST_F(OutgoingPageTest, SlotListNamesTheMeetingWeekdayAndTheButtonsFollowTheSlo
         EXPECT_TRUE(c.visible);
 
     page->selectSlot(1);
+    EXPECT_EQ(page->focus(), CSched::Slots);
     v = view();
     EXPECT_EQ(v.slotTalk.text, "Lezing");
     EXPECT_EQ(v.slotCongregation.text, "Hoorn");
@@ -562,6 +563,24 @@ TEST_F(OutgoingPageTest, ConflictChangesRefreshTheSiblingsExceptOnTheirOwnRefres
     EXPECT_EQ(link.refreshes, 2);
     page->pressRemove();
     EXPECT_EQ(link.refreshes, 3) << "and again when the conflict is gone";
+}
+
+// The sheet may refresh a page before it was ever shown, and the overview may pick one
+// of its rows: the page takes the sheet's first week only then.
+TEST_F(OutgoingPageTest, APageNotShownYetWaitsForTheSheetsFirstWeek) {
+    assign(week(1), 1, B::Jan, B::Emmen, 5);  // a gap, packed only once the week is selected
+    f.doc->setSheetWeek(sheet + 1);
+    page->siblingRefresh();
+    EXPECT_FALSE(page->initialised());
+    EXPECT_TRUE(view().weeks.rows.empty());
+    EXPECT_EQ(f.doc->getWeek(number(1) - 1).outSpeakerId[1], B::Jan);
+
+    page->selectRow(0);
+    EXPECT_TRUE(page->initialised());
+    EXPECT_EQ(page->firstIndex(), sheet);
+    EXPECT_EQ(page->selectedRow(), 0);
+    EXPECT_EQ(f.doc->getWeek(number(1) - 1).outSpeakerId[0], B::Jan);
+    EXPECT_EQ(row(0), date(1) + "\t5\tJan Bakker\tEmmen");
 }
 
 TEST_F(OutgoingPageTest, SheetOkCommitsTheSelectedWeekAndWritesBothFiles) {
