@@ -144,8 +144,9 @@ CSchedWidget::CSchedWidget(CSched& model, QWidget* parent) : QWidget(parent), mo
     swapPrompt_->setMinimumWidth(column);
     conflict_->setMinimumHeight(line * 4);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             replace_, remove_, slotTalk_, slotCongregation_, swap_, doSwap_, history_, details_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{add_, replace_, remove_, slotTalk_, slotCongregation_,
+                                         swap_, doSwap_, history_, details_})
         keepPlaceWhenHidden(w);
 
     auto* slotButtons = new QVBoxLayout;
