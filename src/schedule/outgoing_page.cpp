@@ -268,7 +268,15 @@ CSched::View CSched::view() const {
     Marks marks;
     v.weeks.rows = rows(marks);
     v.weeks.tabStops = {62, 95, 190};
-    if (!initialised()) return v;
+    if (!initialised()) {
+        // Nothing to act on before the page has its weeks.
+        for (ControlView* c :
+             {&v.date, &v.add, &v.replace, &v.remove, &v.slotTalk, &v.slotCongregation, &v.swap,
+              &v.doSwap, &v.swapPrompt, &v.unavailableLegend, &v.conflict, &v.availability,
+              &v.history, &v.details})
+            c->visible = false;
+        return v;
+    }
     v.weeks.selected = {selectedRow_};
 
     const int k = selectedWeek();

@@ -573,6 +573,9 @@ TEST_F(OutgoingPageTest, APageNotShownYetWaitsForTheSheetsFirstWeek) {
     page->siblingRefresh();
     EXPECT_FALSE(page->initialised());
     EXPECT_TRUE(view().weeks.rows.empty());
+    EXPECT_FALSE(view().add.visible);
+    page->pressAdd();
+    EXPECT_TRUE(f.tp.screens.opened.empty());
     EXPECT_EQ(f.doc->getWeek(number(1) - 1).outSpeakerId[1], B::Jan);
 
     page->selectRow(0);
