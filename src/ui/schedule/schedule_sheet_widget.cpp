@@ -65,6 +65,7 @@ CTabScheduleWidget::CTabScheduleWidget(CTabSchedule& model, QWidget* parent)
     ok_ = new QPushButton(this);
     setControlId(ok_, CTabSchedule::Ok);
     ok_->setAutoDefault(false);
+    ok_->setDefault(true);
     bind(ok_, [this] { model_.ok(); });
     cancel_ = new QPushButton(this);
     setControlId(cancel_, CTabSchedule::Cancel);
