@@ -2,6 +2,7 @@
 #include "schedule/overview_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "calendar/text_services.h"
 #include "reference/named_lists.h"
@@ -233,7 +234,7 @@ std::string talkNumber(const CAmbDoc& doc, int talkNo) {
 
 OverviewPage::Row OverviewPage::buildRow(int n) const {
     const int k = n - 1;
-    const WeekRecord& w = doc_.getWeek(k);
+    const WeekRecord& w = std::as_const(doc_).getWeek(k);
     const bool planHospitality = doc_.settings().planHospitality != 0;
     const bool planReaders = doc_.settings().planReaders != 0;
 

@@ -189,7 +189,7 @@ void LegendKeyWidget::setKey(const OverviewPage::Key& key) {
 
 QSize LegendKeyWidget::sizeHint() const {
     const QFontMetrics m(font());
-    return {m.horizontalAdvance(qs(key_.caption)) + 2 * m.averageCharWidth() + 4,
+    return {m.horizontalAdvance(qs(key_.caption)) + 4 * m.averageCharWidth() + 4,
             m.height() * 3 / 2 + 4};
 }
 
