@@ -42,6 +42,8 @@ public:
     explicit LegendKeyWidget(QWidget* parent);
     void setKey(const OverviewPage::Key& key);
     QSize sizeHint() const override;
+    // The caption never gets squeezed.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
