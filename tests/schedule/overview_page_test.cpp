@@ -218,6 +218,16 @@ TEST_F(OverviewTest, EventWeeksNameTheEventInsteadOfTheSpeaker) {
     EXPECT_EQ(colourOf(row(2), C::Outgoing), O::TextColour::Purple);
 }
 
+TEST_F(OverviewTest, PlanningBitsLeftWithoutAnEventStillShowTheSpeaker) {
+    // Only an event bit makes an event week; stray planning-allowed bits do not hide the
+    // visiting speaker.
+    WeekRecord& w = f.week(today);
+    w.flags |= WeekRecord::kAllowChairman | WeekRecord::kAllowHospitality;
+    w.speakerId = F::Piet;
+    w.confirmedStamp = 1;
+    EXPECT_EQ(textOf(row(0), C::Speaker), "Piet Smit");
+}
+
 TEST_F(OverviewTest, NameViewShowsTheHelpersAndTheToggleCaptionsFollow) {
     WeekRecord& w = f.week(today + 2);
     w.chairmanId = F::Jan;
