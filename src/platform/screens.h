@@ -10,6 +10,7 @@ class AvailabilityDialog;
 class BackupDialog;
 class BrotherDialog;
 class BrotherListDialog;
+class CTabSchedule;
 class CongregationDialog;
 class CongregationFilterDialog;
 class CongregationListDialog;
@@ -41,6 +42,7 @@ public:
     virtual bool run(BackupDialog& screen) = 0;
     virtual bool run(BrotherDialog& screen) = 0;
     virtual bool run(BrotherListDialog& screen) = 0;
+    virtual bool run(CTabSchedule& screen) = 0;
     virtual bool run(CongregationDialog& screen) = 0;
     virtual bool run(CongregationFilterDialog& screen) = 0;
     virtual bool run(CongregationListDialog& screen) = 0;

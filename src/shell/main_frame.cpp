@@ -18,6 +18,7 @@
 #include "reference/wishlist_dialog.h"
 #include "resources/string_table.h"
 #include "schedule/availability_dialog.h"
+#include "schedule/schedule_sheet.h"
 #include "schedule/talk_list_dialog.h"
 #include "schedule/week_history_dialog.h"
 #include "shell/about_box.h"
@@ -33,6 +34,21 @@ namespace {
 // "%b" of the C locale, which the status bar has always used.
 constexpr std::array<const char*, 12> kMonthAbbrev = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The sheet's "Bewerk" menu runs these commands of the main window.
+static_assert(CTabSchedule::kCongregationsCommand == cmd::Congregations);
+static_assert(CTabSchedule::kBrothersCommand == cmd::Brothers);
+
+// The planning commands and the page each opens the sheet on.
+struct PlanningCommand {
+    int command;
+    SheetPage page;
+};
+constexpr PlanningCommand kPlanningCommands[] = {
+    {cmd::Overview, SheetPage::Overview}, {cmd::LocalTalks, SheetPage::LocalTalks},
+    {cmd::Chairman, SheetPage::Chairman}, {cmd::Hospitality, SheetPage::Hospitality},
+    {cmd::Readers, SheetPage::Reader},    {cmd::Outgoing, SheetPage::Outgoing},
+};
 
 }  // namespace
 
@@ -63,7 +79,21 @@ void CMainFrame::afterDataScreen() {
     if (doc_.dataChanged()) host_.refreshViews();
 }
 
+void CMainFrame::openScheduleSheet(SheetPage first) {
+    CTabSchedule sheet(doc_, platform_, [this](int command) { execute(command); });
+    const int index = sheet.indexOf(first);
+    if (sheet.page(index) == nullptr) return;
+    sheet.setActivePage(index);
+    platform_.screens.run(sheet);
+    // The pages changed the plan (or read it back from disk): a shown schedule is redrawn.
+    host_.refreshViews();
+}
+
 void CMainFrame::buildRoutes() {
+    // A planning command whose page this build lacks has no route and stays off.
+    for (const PlanningCommand& planning : kPlanningCommands)
+        if (schedulePageBuilt(planning.page))
+            addRoute(planning.command, [this, page = planning.page] { openScheduleSheet(page); });
     addRoute(cmd::ReturnToPanel, [this] {
         view_.returnToPanel();
         host_.viewModeChanged();

@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "print/amb_view.h"
+#include "schedule/schedule_sheet.h"
 #include "store/amb_doc.h"
 
 namespace ambon {
@@ -51,6 +52,8 @@ private:
     void addRoute(int command, std::function<void()> run);
     void buildRoutes();
     void afterDataScreen();
+    // Opens the planning sheet on a page; nothing happens when the sheet lacks the page.
+    void openScheduleSheet(SheetPage first);
 
     CAmbDoc& doc_;
     Platform& platform_;

@@ -16,6 +16,7 @@
 #include "reference/speaker_history_dialog.h"
 #include "reference/talk_history_dialog.h"
 #include "reference/wishlist_dialog.h"
+#include "schedule/schedule_sheet.h"
 #include "ui/exchange/backup_dialog_widget.h"
 #include "ui/exchange/package_import_dialog_widget.h"
 #include "ui/exchange/week_selection_dialog_widget.h"
@@ -36,6 +37,7 @@
 #include "ui/reference/wishlist_dialog_widget.h"
 #include "ui/schedule/availability_dialog_widget.h"
 #include "ui/schedule/congregation_picker_widget.h"
+#include "ui/schedule/schedule_sheet_widget.h"
 #include "ui/schedule/speaker_picker_widget.h"
 #include "ui/schedule/talk_list_dialog_widget.h"
 #include "ui/schedule/talk_picker_widget.h"
@@ -122,6 +124,9 @@ bool QtScreens::run(SpeakerHistoryDialog& screen) {
 }
 bool QtScreens::run(TalkHistoryDialog& screen) {
     return runModal<TalkHistoryDialogWidget>(screen);
+}
+bool QtScreens::run(CTabSchedule& screen) {
+    return runModal<CTabScheduleWidget>(screen);
 }
 bool QtScreens::run(WeekHistoryDialog& screen) {
     return runModal<WeekHistoryDialogWidget>(screen);

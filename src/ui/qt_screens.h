@@ -13,6 +13,7 @@ public:
     bool run(PackageImportDialog& screen) override;
     bool run(BrotherDialog& screen) override;
     bool run(BrotherListDialog& screen) override;
+    bool run(CTabSchedule& screen) override;
     bool run(CongregationDialog& screen) override;
     bool run(CongregationFilterDialog& screen) override;
     bool run(CongregationListDialog& screen) override;

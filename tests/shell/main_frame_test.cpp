@@ -66,8 +66,7 @@ TEST_F(MainFrameTest, CaptionAndStartDate) {
 
 TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
     // Every command of the menu is either routed or off; these have no screen yet.
-    for (int command : {cmd::Overview, cmd::TalkYears, cmd::GuestPhoneList, cmd::LocalWorksheet,
-                        cmd::FontTitle}) {
+    for (int command : {cmd::TalkYears, cmd::GuestPhoneList, cmd::LocalWorksheet, cmd::FontTitle}) {
         EXPECT_FALSE(frame.isEnabled(command)) << command;
         frame.execute(command);  // does nothing
     }
@@ -497,6 +496,83 @@ TEST_F(BrotherRoutes, HistoryCommandsOpenTheirViewsFromThePanelPopup) {
     EXPECT_EQ(captions, (std::vector<std::string>{"Geschiedenis Lokale Lezingen",
                                                   "Geschiedenis uitzendspreker"}));
     EXPECT_EQ(combos, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace ambon
+
+namespace ambon {
+namespace {
+
+// The planning commands: each opens a new sheet on its page (its index depending on the
+// planning settings) when this build has the page, and is off otherwise.
+TEST_F(BrotherRoutes, PlanningCommandsOpenTheSheetOnTheirPage) {
+    struct Case {
+        int command;
+        SheetPage page;
+        int indexNeither, indexHospitality, indexReaders, indexBoth;
+    };
+    const Case cases[] = {
+        {cmd::Overview, SheetPage::Overview, 0, 0, 0, 0},
+        {cmd::LocalTalks, SheetPage::LocalTalks, 1, 1, 1, 1},
+        {cmd::Chairman, SheetPage::Chairman, 2, 2, 2, 2},
+        {cmd::Hospitality, SheetPage::Hospitality, -1, 3, -1, 3},
+        {cmd::Readers, SheetPage::Reader, -1, -1, 3, 4},
+        {cmd::Outgoing, SheetPage::Outgoing, 3, 4, 4, 5},
+    };
+    for (int settings = 0; settings < 4; ++settings) {
+        const bool hospitality = settings & 1, readers = settings & 2;
+        f.doc->settings().planHospitality = hospitality;
+        f.doc->settings().planReaders = readers;
+        for (const auto& c : cases) {
+            const int index = settings == 0   ? c.indexNeither
+                              : settings == 1 ? c.indexHospitality
+                              : settings == 2 ? c.indexReaders
+                                              : c.indexBoth;
+            const bool opens = index >= 0 && schedulePageBuilt(c.page);
+            f.tp.screens.opened.clear();
+            f.doc->setSheetWeek(f.doc->todayWeek() + 40);
+            int active = -1;
+            f.tp.screens.onTabSchedule = [&](CTabSchedule& sheet) {
+                active = sheet.activePage();
+                EXPECT_EQ(sheet.pageKind(active), c.page);
+                EXPECT_EQ(f.doc->sheetWeek(), f.doc->todayWeek());
+                sheet.cancel();
+                return false;
+            };
+            EXPECT_EQ(frame->isEnabled(c.command), opens) << c.command << " " << settings;
+            frame->execute(c.command);
+            EXPECT_EQ(active, opens ? index : -1) << c.command << " " << settings;
+            EXPECT_EQ(f.tp.screens.opened.size(), opens ? 1u : 0u) << c.command;
+        }
+    }
+    // The overview is built, so its command is on in the menu and on the panel.
+    EXPECT_TRUE(frame->isEnabled(cmd::Overview));
+    EXPECT_TRUE(frame->isPanelButtonEnabled(panel::Overview));
+}
+
+TEST_F(BrotherRoutes, SheetEditMenuOpensTheListsAboveTheSheet) {
+    std::vector<std::string> during;
+    f.tp.screens.onCongregationListDialog = [](CongregationListDialog& list) {
+        list.cancel();
+        return false;
+    };
+    f.tp.screens.onBrotherListDialog = [](BrotherListDialog& list) {
+        list.cancel();
+        return false;
+    };
+    f.tp.screens.onTabSchedule = [&](CTabSchedule& sheet) {
+        sheet.show();
+        sheet.chooseEditCommand(CTabSchedule::kCongregationsCommand);
+        sheet.chooseEditCommand(CTabSchedule::kBrothersCommand);
+        during = f.tp.screens.opened;
+        EXPECT_FALSE(sheet.closed());
+        sheet.ok();
+        return true;
+    };
+    frame->execute(cmd::Overview);
+    EXPECT_EQ(during, (std::vector<std::string>{"CTabSchedule", "CongregationListDialog",
+                                                "BrotherListDialog"}));
 }
 
 }  // namespace

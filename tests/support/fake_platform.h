@@ -28,6 +28,7 @@ public:
     Script<BackupDialog> onBackupDialog;
     Script<BrotherDialog> onBrotherDialog;
     Script<BrotherListDialog> onBrotherListDialog;
+    Script<CTabSchedule> onTabSchedule;
     Script<CongregationDialog> onCongregationDialog;
     Script<CongregationFilterDialog> onCongregationFilterDialog;
     Script<CongregationListDialog> onCongregationListDialog;
@@ -61,6 +62,7 @@ public:
     bool run(BrotherListDialog& s) override {
         return call(onBrotherListDialog, s, "BrotherListDialog");
     }
+    bool run(CTabSchedule& s) override { return call(onTabSchedule, s, "CTabSchedule"); }
     bool run(CongregationDialog& s) override {
         return call(onCongregationDialog, s, "CongregationDialog");
     }

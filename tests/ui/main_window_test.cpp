@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!window.action(cmd::ReturnToPanel)->isEnabled());
         QVERIFY(window.action(cmd::Preferences)->isEnabled());
         // A command whose screen does not exist yet stays off, in the menu and the panel.
-        QVERIFY(!window.action(cmd::Overview)->isEnabled());
+        QVERIFY(!window.action(cmd::TalkYears)->isEnabled());
         auto* close = window.findChild<QPushButton*>(QStringLiteral("110"));
         QVERIFY(close && close->isEnabled());
 

@@ -1,0 +1,166 @@
+// The planning sheet: its pages in their fixed order and what passes between them.
+#include "schedule/schedule_sheet.h"
+
+#include "resources/string_table.h"
+#include "schedule/helper_pages.h"
+#include "schedule/local_talks_page.h"
+#include "schedule/outgoing_page.h"
+#include "schedule/overview_page.h"
+
+namespace ambon {
+
+namespace {
+
+std::string text(int id) {
+    return std::string(stringText(id));
+}
+
+}  // namespace
+
+std::vector<SheetPage> sheetPageOrder(bool planHospitality, bool planReaders) {
+    std::vector<SheetPage> order = {SheetPage::Overview, SheetPage::LocalTalks,
+                                    SheetPage::Chairman};
+    if (planHospitality) order.push_back(SheetPage::Hospitality);
+    if (planReaders) order.push_back(SheetPage::Reader);
+    order.push_back(SheetPage::Outgoing);
+    order.push_back(SheetPage::SpecialEvents);
+    return order;
+}
+
+int sheetPageIndex(SheetPage page, bool planHospitality, bool planReaders) {
+    const auto order = sheetPageOrder(planHospitality, planReaders);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i] == page) return static_cast<int>(i);
+    return -1;
+}
+
+SchedulePageMaker schedulePageMaker(SheetPage page) {
+    switch (page) {
+        case SheetPage::Overview:
+            return [](CAmbDoc& doc, Platform&) -> std::unique_ptr<SchedulePage> {
+                return std::make_unique<OverviewPage>(doc);
+            };
+        case SheetPage::LocalTalks:
+            return [](CAmbDoc& doc, Platform& platform) -> std::unique_ptr<SchedulePage> {
+                return std::make_unique<LocalTalksPage>(doc, platform);
+            };
+        case SheetPage::Chairman:
+            return [](CAmbDoc& doc, Platform& platform) -> std::unique_ptr<SchedulePage> {
+                return std::make_unique<CChair>(doc, platform);
+            };
+        case SheetPage::Hospitality:
+            return [](CAmbDoc& doc, Platform& platform) -> std::unique_ptr<SchedulePage> {
+                return std::make_unique<CHosp>(doc, platform);
+            };
+        case SheetPage::Reader:
+            return [](CAmbDoc& doc, Platform& platform) -> std::unique_ptr<SchedulePage> {
+                return std::make_unique<CReader>(doc, platform);
+            };
+        case SheetPage::Outgoing:
+            return [](CAmbDoc& doc, Platform& platform) -> std::unique_ptr<SchedulePage> {
+                return std::make_unique<CSched>(doc, platform);
+            };
+        // A page that this build does not have yet: the sheet leaves it out.
+        case SheetPage::SpecialEvents:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool schedulePageBuilt(SheetPage page) {
+    return schedulePageMaker(page) != nullptr;
+}
+
+CTabSchedule::CTabSchedule(CAmbDoc& doc, Platform& platform, CommandSender sendCommand,
+                           PageFactory factory)
+    : platform_(platform), sendCommand_(std::move(sendCommand)) {
+    order_ = sheetPageOrder(doc.settings().planHospitality != 0, doc.settings().planReaders != 0);
+    doc.setSheetWeek(doc.todayWeek());
+    for (SheetPage kind : order_) {
+        std::unique_ptr<SchedulePage> page;
+        if (factory)
+            page = factory(kind);
+        else if (SchedulePageMaker make = schedulePageMaker(kind))
+            page = make(doc, platform);
+        if (page) page->setLink(this);
+        pages_.push_back(std::move(page));
+    }
+    // The overview opens unless another page is chosen; a sheet without it opens on its
+    // first page.
+    active_ = 0;
+    while (active_ + 1 < indexCount() && page(active_) == nullptr) ++active_;
+}
+
+int CTabSchedule::indexOf(SheetPage kind) const {
+    for (int i = 0; i < indexCount(); ++i)
+        if (order_[static_cast<std::size_t>(i)] == kind) return i;
+    return -1;
+}
+
+SchedulePage* CTabSchedule::page(int index) {
+    if (index < 0 || index >= indexCount()) return nullptr;
+    return pages_[static_cast<std::size_t>(index)].get();
+}
+
+const SchedulePage* CTabSchedule::page(int index) const {
+    if (index < 0 || index >= indexCount()) return nullptr;
+    return pages_[static_cast<std::size_t>(index)].get();
+}
+
+void CTabSchedule::setActivePage(int index) {
+    SchedulePage* target = page(index);
+    if (target == nullptr) return;
+    active_ = index;
+    if (shown_ && !target->initialised()) target->initialise();
+}
+
+void CTabSchedule::show() {
+    shown_ = true;
+    SchedulePage* current = page(active_);
+    if (current != nullptr && !current->initialised()) current->initialise();
+}
+
+void CTabSchedule::refreshSiblings(const SchedulePage& from) {
+    for (auto& p : pages_)
+        if (p && p.get() != &from && p->initialised()) p->siblingRefresh();
+}
+
+CTabSchedule::View CTabSchedule::view() const {
+    View v;
+    v.caption = text(1082);
+    for (int i = 0; i < indexCount(); ++i)
+        if (const SchedulePage* p = page(i)) v.tabs.push_back({i, p->caption()});
+    v.activePage = active_;
+    v.ok.text = "OK";
+    v.cancel.text = text(1260);
+    v.edit.text = text(1004);
+    v.editMenu = {{text(1295), kCongregationsCommand}, {text(1015), kBrothersCommand}};
+    return v;
+}
+
+void CTabSchedule::chooseEditCommand(int command) {
+    if (command != kCongregationsCommand && command != kBrothersCommand) return;
+    if (sendCommand_) sendCommand_(command);
+    // The lists may have renamed, moved or removed brothers and congregations that the
+    // pages show.
+    for (auto& p : pages_)
+        if (p && p->initialised()) p->siblingRefresh();
+}
+
+void CTabSchedule::ok() {
+    for (auto& p : pages_)
+        if (p && p->initialised()) p->sheetOk();
+    closeOk();
+}
+
+void CTabSchedule::cancel() {
+    for (auto& p : pages_)
+        if (p && p->initialised()) p->sheetCancel();
+    closeCancel();
+}
+
+void CTabSchedule::closeBox() {
+    platform_.messages.ok(text(1294));
+}
+
+}  // namespace ambon
