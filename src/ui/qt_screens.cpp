@@ -35,6 +35,7 @@
 #include "ui/schedule/availability_dialog_widget.h"
 #include "ui/schedule/congregation_picker_widget.h"
 #include "ui/schedule/speaker_picker_widget.h"
+#include "ui/schedule/special_event_dialog_widget.h"
 #include "ui/schedule/talk_list_dialog_widget.h"
 #include "ui/schedule/talk_picker_widget.h"
 #include "ui/schedule/week_history_dialog_widget.h"
@@ -89,6 +90,9 @@ bool QtScreens::run(TalkPicker& screen) {
 }
 bool QtScreens::run(SpeakerPicker& screen) {
     return runModal<SpeakerPickerWidget>(screen);
+}
+bool QtScreens::run(SpecialEventDialog& screen) {
+    return runModal<SpecialEventDialogWidget>(screen);
 }
 bool QtScreens::run(CongregationPicker& screen) {
     return runModal<CongregationPickerWidget>(screen);
