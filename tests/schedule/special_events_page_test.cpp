@@ -202,6 +202,23 @@ TEST_F(SpecialEventsTest, OtherEventCancelsOnlyWhatItDoesNotAllow) {
     EXPECT_EQ(week(full).hostId, 0);
 }
 
+TEST_F(SpecialEventsTest, QuestionForAnEventWithoutNameStillNamesItsWeek) {
+    // The name field emptied after choosing the kind: the question keeps no "%1" and
+    // still tells which week changes.
+    f.tp.screens.onSpecialEventDialog = [&](E& editor) {
+        editor.selectWeek(entryOf(planned));
+        editor.chooseKind(WeekRecord::kAssembly);
+        editor.setWho("");
+        editor.ok();
+        return editor.accepted();
+    };
+    page->pressAdd();
+    EXPECT_EQ(f.tp.messages.lastText(), question(planned, "",
+                                                 "* Cancel plaatselijke spreker Piet Smit *\n"
+                                                 "* Cancel voorzitter Kees Visser *\n"
+                                                 "* Cancel Gastgezin Fam. Jansen *\n"));
+}
+
 TEST_F(SpecialEventsTest, AnEmptyWeekAsksNothing) {
     editorChooses(today + 1, WeekRecord::kAssembly);
     page->pressAdd();

@@ -144,6 +144,7 @@ void SpecialEventsScreenTest::addsEditsAndRemovesAnEvent() {
             QCOMPARE(weeks->currentText(), QStringLiteral("Selecteer Week"));
             auto* group = control<QGroupBox>(&dialog, E::AllowGroup);
             QVERIFY(!group->isVisible());
+            shoot(&dialog, "special_event_editor_new");
             clickRadio(control<QRadioButton>(&dialog, E::CircuitVisit));
             QCOMPARE(control<QLineEdit>(&dialog, E::Who)->text(), QStringLiteral("KO Bezoek"));
             QVERIFY(group->isVisible());
