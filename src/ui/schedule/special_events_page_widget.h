@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 #include "schedule/special_events_page.h"
 
