@@ -23,6 +23,7 @@ class PackageImportDialog;
 class PreferencesDialog;
 class SpeakerHistoryDialog;
 class SpeakerPicker;
+class SpecialEventDialog;
 class TalkEditDialog;
 class TalkHistoryDialog;
 class TalkListDialog;
@@ -55,6 +56,7 @@ public:
     virtual bool run(PreferencesDialog& screen) = 0;
     virtual bool run(SpeakerHistoryDialog& screen) = 0;
     virtual bool run(SpeakerPicker& screen) = 0;
+    virtual bool run(SpecialEventDialog& screen) = 0;
     virtual bool run(TalkEditDialog& screen) = 0;
     virtual bool run(TalkHistoryDialog& screen) = 0;
     virtual bool run(TalkListDialog& screen) = 0;

@@ -6,6 +6,7 @@
 #include "schedule/local_talks_page.h"
 #include "schedule/outgoing_page.h"
 #include "schedule/overview_page.h"
+#include "schedule/special_events_page.h"
 
 namespace ambon {
 
@@ -60,9 +61,10 @@ SchedulePageMaker schedulePageMaker(SheetPage page) {
             return [](CAmbDoc& doc, Platform& platform) -> std::unique_ptr<SchedulePage> {
                 return std::make_unique<CSched>(doc, platform);
             };
-        // A page that this build does not have yet: the sheet leaves it out.
         case SheetPage::SpecialEvents:
-            return nullptr;
+            return [](CAmbDoc& doc, Platform& platform) -> std::unique_ptr<SchedulePage> {
+                return std::make_unique<CCovisit>(doc, platform);
+            };
     }
     return nullptr;
 }

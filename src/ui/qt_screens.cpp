@@ -39,6 +39,7 @@
 #include "ui/schedule/congregation_picker_widget.h"
 #include "ui/schedule/schedule_sheet_widget.h"
 #include "ui/schedule/speaker_picker_widget.h"
+#include "ui/schedule/special_event_dialog_widget.h"
 #include "ui/schedule/talk_list_dialog_widget.h"
 #include "ui/schedule/talk_picker_widget.h"
 #include "ui/schedule/week_history_dialog_widget.h"
@@ -93,6 +94,9 @@ bool QtScreens::run(TalkPicker& screen) {
 }
 bool QtScreens::run(SpeakerPicker& screen) {
     return runModal<SpeakerPickerWidget>(screen);
+}
+bool QtScreens::run(SpecialEventDialog& screen) {
+    return runModal<SpecialEventDialogWidget>(screen);
 }
 bool QtScreens::run(CongregationPicker& screen) {
     return runModal<CongregationPickerWidget>(screen);

@@ -25,6 +25,7 @@ public:
     bool run(PreferencesDialog& screen) override;
     bool run(SpeakerHistoryDialog& screen) override;
     bool run(SpeakerPicker& screen) override;
+    bool run(SpecialEventDialog& screen) override;
     bool run(TalkEditDialog& screen) override;
     bool run(TalkHistoryDialog& screen) override;
     bool run(TalkListDialog& screen) override;

@@ -41,6 +41,7 @@ public:
     Script<PreferencesDialog> onPreferencesDialog;
     Script<SpeakerHistoryDialog> onSpeakerHistoryDialog;
     Script<SpeakerPicker> onSpeakerPicker;
+    Script<SpecialEventDialog> onSpecialEventDialog;
     Script<TalkEditDialog> onTalkEditDialog;
     Script<TalkHistoryDialog> onTalkHistoryDialog;
     Script<TalkListDialog> onTalkListDialog;
@@ -90,6 +91,9 @@ public:
         return call(onSpeakerHistoryDialog, s, "SpeakerHistoryDialog");
     }
     bool run(SpeakerPicker& s) override { return call(onSpeakerPicker, s, "SpeakerPicker"); }
+    bool run(SpecialEventDialog& s) override {
+        return call(onSpecialEventDialog, s, "SpecialEventDialog");
+    }
     bool run(TalkEditDialog& s) override { return call(onTalkEditDialog, s, "TalkEditDialog"); }
     bool run(TalkHistoryDialog& s) override {
         return call(onTalkHistoryDialog, s, "TalkHistoryDialog");

@@ -12,10 +12,12 @@
 #include "schedule/local_talks_page.h"
 #include "schedule/outgoing_page.h"
 #include "schedule/overview_page.h"
+#include "schedule/special_events_page.h"
 #include "ui/schedule/helper_page_widget.h"
 #include "ui/schedule/local_talks_page_widget.h"
 #include "ui/schedule/outgoing_page_widget.h"
 #include "ui/schedule/overview_page_widget.h"
+#include "ui/schedule/special_events_page_widget.h"
 
 namespace ambon::ui {
 
@@ -47,10 +49,10 @@ SchedulePageView makeSchedulePageWidget(SheetPage kind, SchedulePage& page,
             return pageWidget<HelperPageWidget, HelperPage>(page, parent);
         case SheetPage::Outgoing:
             return pageWidget<CSchedWidget, CSched>(page, parent);
-        // A page this build does not have yet.
-        default:
-            return {};
+        case SheetPage::SpecialEvents:
+            return pageWidget<CCovisitWidget, CCovisit>(page, parent);
     }
+    return {};
 }
 
 CTabScheduleWidget::CTabScheduleWidget(CTabSchedule& model, QWidget* parent)
