@@ -89,6 +89,30 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                          : QPalette::Text));
     QRect area = opt.rect.adjusted(3, 0, -2, 0);
+    if (fixedColumns_ && !stops_.empty()) {
+        // Where column k starts: the left edge for the first, then the stops; columns past
+        // the last stop keep its spacing of 32 units.
+        const auto columnLeft = [&](int k) {
+            if (k == 0) return area.left();
+            const auto stop = static_cast<std::size_t>(k - 1);
+            const int units = stop < stops_.size()
+                                  ? stops_[stop]
+                                  : stops_.back() + 32 * static_cast<int>(stop + 1 - stops_.size());
+            return area.left() + dialogUnitsToPixels(widget, units);
+        };
+        const int gap = dialogUnitsToPixels(widget, 2);
+        for (int i = 0; i < parts.size(); ++i) {
+            const int left = columnLeft(i);
+            const int right = i + 1 < parts.size() ? columnLeft(i + 1) - gap : area.right();
+            if (right <= left) continue;
+            const QString shown =
+                painter->fontMetrics().elidedText(parts[i], Qt::ElideRight, right - left);
+            painter->drawText(QRect(left, area.top(), right - left, area.height()),
+                              Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+        }
+        painter->restore();
+        return;
+    }
     int x = area.left();
     for (int i = 0; i < parts.size(); ++i) {
         if (i > 0) {

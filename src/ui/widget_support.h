@@ -41,11 +41,15 @@ class TabStopDelegate : public QStyledItemDelegate {
 public:
     explicit TabStopDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
     void setTabStops(std::vector<int> stops) { stops_ = std::move(stops); }
+    // Column k of a row starts at stop k - 1 whatever came before it, and a text too wide
+    // for its column ends in "..." instead of pushing the rest of the row one stop on.
+    void setFixedColumns(bool on) { fixedColumns_ = on; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
 private:
     std::vector<int> stops_;
+    bool fixedColumns_ = false;
 };
 
 // Horizontal dialog units to pixels for a widget's font.

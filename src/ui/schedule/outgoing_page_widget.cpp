@@ -84,7 +84,13 @@ CSchedWidget::CSchedWidget(CSched& model, QWidget* parent) : QWidget(parent), mo
     setControlId(weeks_, C::Weeks);
     weeks_->setSelectionMode(QAbstractItemView::SingleSelection);
     weeks_->setUniformItemSizes(true);
-    weeks_->setItemDelegate(new TabStopDelegate(weeks_));
+    {
+        // A long name with " (+...)" stays in its column instead of moving the
+        // congregation one stop on.
+        auto* delegate = new TabStopDelegate(weeks_);
+        delegate->setFixedColumns(true);
+        weeks_->setItemDelegate(delegate);
+    }
     weeks_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Mouse and arrow keys both land here; render() blocks the signal.
     connect(weeks_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -59,6 +59,10 @@ CTabScheduleWidget::CTabScheduleWidget(CTabSchedule& model, QWidget* parent)
     : ScreenDialog(model, parent), model_(model) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     tabs_ = new QTabWidget(this);
+    // Every page's tab stays in sight: the sheet grows to the width of all captions
+    // rather than hiding some behind scroll arrows.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     for (int index = 0; index < model_.indexCount(); ++index) {
         SchedulePage* page = model_.page(index);
         if (page == nullptr) continue;
