@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include "ui/widget_support.h"
 
@@ -80,7 +82,14 @@ MsgResult QtMessages::show(const std::string& text, const std::string& caption, 
 std::optional<std::string> QtFileChooser::openFile(const std::string& title,
                                                    const std::string& folder,
                                                    const FileFilter& filter) {
-    QString f = qs(filter.description) + " (" + qs(filter.pattern) + ")";
+    // File names differ in case here where they would not on other systems: "KAART.JPG"
+    // is as much a map as "kaart.jpg".
+    QStringList patterns;
+    for (const QString& p :
+         qs(filter.pattern).split(QRegularExpression("[; ]"), Qt::SkipEmptyParts))
+        for (const QString& variant : {p, p.toLower(), p.toUpper()})
+            if (!patterns.contains(variant)) patterns << variant;
+    QString f = qs(filter.description) + " (" + patterns.join(' ') + ")";
     QString chosen = QFileDialog::getOpenFileName(dialogParent(), qs(title), qs(folder), f);
     if (chosen.isEmpty()) return std::nullopt;
     return ss(chosen);

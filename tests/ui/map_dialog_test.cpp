@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 #include "reference/congregation_dialog.h"
 #include "reference/map_dialog.h"
