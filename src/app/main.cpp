@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
     ambon::ui::QtColourChooser colours;
     ambon::ui::QtClipboard clipboard;
     ambon::ui::QtPrinters printers;
-    ambon::Platform platform{messages, screens, clock,     files,
-                             folders,  colours, clipboard, printers};
+    ambon::ui::QtPictureDecoder pictures;
+    ambon::Platform platform{messages, screens,   clock,    files,   folders,
+                             colours,  clipboard, printers, pictures};
 
     ambon::CAmbDoc doc(clock, messages);
     if (!doc.startUp(dataDir)) return 1;

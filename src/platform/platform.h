@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/picture_decoder.h"
 #include "platform/printers.h"
 #include "platform/screens.h"
 
@@ -19,6 +20,7 @@ struct Platform {
     ColourChooser& colours;
     Clipboard& clipboard;
     Printers& printers;
+    PictureDecoder& pictures;
 };
 
 }  // namespace ambon

@@ -17,6 +17,7 @@ class CongregationListDialog;
 class CongregationPicker;
 class ContactCard;
 class HelperRoleDialog;
+class MapDialog;
 class NameListDialog;
 class OwnCongregationDialog;
 class PackageImportDialog;
@@ -50,6 +51,7 @@ public:
     virtual bool run(CongregationPicker& screen) = 0;
     virtual bool run(ContactCard& screen) = 0;
     virtual bool run(HelperRoleDialog& screen) = 0;
+    virtual bool run(MapDialog& screen) = 0;
     virtual bool run(NameListDialog& screen) = 0;
     virtual bool run(OwnCongregationDialog& screen) = 0;
     virtual bool run(PackageImportDialog& screen) = 0;

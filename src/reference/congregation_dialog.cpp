@@ -7,6 +7,7 @@
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_list_dialog.h"
 #include "reference/congregation_ops.h"
+#include "reference/map_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "resources/string_table.h"
 
@@ -143,7 +144,7 @@ CongregationDialog::View CongregationDialog::view() const {
     if (std::size_t found = circuits.find(static_cast<std::uint16_t>(record_.circuitId)))
         circuit += " - " + circuits.name(found - 1);
     v.circuit = button(circuit, editing);
-    v.map = button("Kaart", editing, false);
+    v.map = button("Kaart", editing);
 
     v.del = button("Verwijder", editing && free);
     v.previous = button("vorige", editing && free);
@@ -261,6 +262,12 @@ void CongregationDialog::pressRole(int control) {
     const int index = brothers.chosenIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < doc_.brothers().count())
         *holder = doc_.brothers().entry(static_cast<std::size_t>(index)).brotherId;
+}
+
+void CongregationDialog::pressMap() {
+    if (addMode_) return;
+    MapDialog map(doc_, platform_, record_.mapFile);
+    if (platform_.screens.run(map)) record_.mapFile = utf8Left(map.fileName(), kMapStored);
 }
 
 bool CongregationDialog::valid() {

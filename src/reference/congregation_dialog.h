@@ -44,6 +44,8 @@ public:
     static constexpr std::size_t kAddressEdit = 40, kAddressStored = 40;
     static constexpr std::size_t kPhoneEdit = 15, kPhoneStored = 14;
     static constexpr std::size_t kTimeEdit = 9, kTimeStored = 9;
+    // The map file name is cut to this when it comes back from the map screen.
+    static constexpr std::size_t kMapStored = 27;
 
     struct View {
         std::string caption;
@@ -75,6 +77,9 @@ public:
     // A role button (ElderCoordinator, TalkCoordinator, Secretary): chooses the holder
     // among the congregation's brothers.
     void pressRole(int control);
+    // The map screen on the congregation's map file; on OK its name goes into the
+    // working record, stored with the congregation.
+    void pressMap();
     void ok();
     void cancel() { closeCancel(); }
     void apply();
@@ -92,9 +97,6 @@ public:
     // Weekday indexes shown (0 = Monday .. 6 = Sunday).
     int dayEven() const { return dayEven_; }
     int dayOdd() const { return dayOdd_; }
-
-    // The map picker is a screen the program does not have yet; its button is shown by
-    // the rules but stays disabled until it exists.
 
 private:
     void load();

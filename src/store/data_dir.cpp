@@ -92,10 +92,24 @@ std::optional<FileBytes> DataDir::readFile(const std::string& name) const {
 }
 
 std::optional<Bytes> DataDir::readAll(const std::string& name) const {
+    std::error_code ignored;
+    return readAll(name, ignored);
+}
+
+std::optional<Bytes> DataDir::readAll(const std::string& name, std::error_code& error) const {
+    error.clear();
     int fd = ::open(file(name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return std::nullopt;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (::fstat(fd, &st) != 0)
+            error = std::error_code(errno, std::generic_category());
+        else
+            error = std::make_error_code(S_ISDIR(st.st_mode) ? std::errc::is_a_directory
+                                                             : std::errc::invalid_argument);
         ::close(fd);
         return std::nullopt;
     }
@@ -111,6 +125,7 @@ std::optional<Bytes> DataDir::readAll(const std::string& name) const {
                          : ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
+            error = std::error_code(errno, std::generic_category());
             ::close(fd);
             return std::nullopt;
         }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace ambon {
@@ -63,6 +64,9 @@ public:
     std::uint64_t fileSize(const std::string& name) const;
     // The whole file, or nothing when it cannot be opened.
     std::optional<Bytes> readAll(const std::string& name) const;
+    // The same, telling why the file could not be read (a missing file, a folder, no
+    // permission) for a message that names the reason.
+    std::optional<Bytes> readAll(const std::string& name, std::error_code& error) const;
     // The same as FileBytes, for a loader.
     std::optional<FileBytes> readFile(const std::string& name) const;
     // count bytes from offset; fewer at the end of the file; nothing when it cannot be opened.

@@ -2,6 +2,7 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -10,8 +11,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include "ui/widget_support.h"
+
+#include <climits>
 
 namespace ambon::ui {
 
@@ -77,7 +82,14 @@ MsgResult QtMessages::show(const std::string& text, const std::string& caption, 
 std::optional<std::string> QtFileChooser::openFile(const std::string& title,
                                                    const std::string& folder,
                                                    const FileFilter& filter) {
-    QString f = qs(filter.description) + " (" + qs(filter.pattern) + ")";
+    // File names differ in case here where they would not on other systems: "KAART.JPG"
+    // is as much a map as "kaart.jpg".
+    QStringList patterns;
+    for (const QString& p :
+         qs(filter.pattern).split(QRegularExpression("[; ]"), Qt::SkipEmptyParts))
+        for (const QString& variant : {p, p.toLower(), p.toUpper()})
+            if (!patterns.contains(variant)) patterns << variant;
+    QString f = qs(filter.description) + " (" + patterns.join(' ') + ")";
     QString chosen = QFileDialog::getOpenFileName(dialogParent(), qs(title), qs(folder), f);
     if (chosen.isEmpty()) return std::nullopt;
     return ss(chosen);
@@ -131,6 +143,48 @@ bool QtPrinters::setup() {
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     if (dialog.exec() != QDialog::Accepted) return false;
     chosen_ = ss(printer.printerName());
+    return true;
+}
+
+namespace {
+
+// A length in pixels at dots per metre as hundredths of a millimetre; a picture that
+// names no resolution counts as 96 per inch.
+int himetric(int pixels, int dotsPerMetre) {
+    if (dotsPerMetre <= 0)
+        return static_cast<int>((static_cast<long long>(pixels) * 2540 + 48) / 96);
+    return static_cast<int>((static_cast<long long>(pixels) * 100000 + dotsPerMetre / 2) /
+                            dotsPerMetre);
+}
+
+}  // namespace
+
+int QtPicture::widthHimetric() const {
+    return himetric(image_.width(), image_.dotsPerMeterX());
+}
+
+int QtPicture::heightHimetric() const {
+    return himetric(image_.height(), image_.dotsPerMeterY());
+}
+
+std::unique_ptr<DecodedPicture> QtPictureDecoder::decode(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    // The format is read from the bytes, not from the file's name: a map saved as another
+    // kind of picture still shows.
+    QImage image = QImage::fromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    if (image.isNull()) return nullptr;
+    return std::make_unique<QtPicture>(std::move(image));
+}
+
+bool QtPictureSurface::drawStretched(const DecodedPicture& picture, int x, int y, int width,
+                                     int height) {
+    const auto* qt = dynamic_cast<const QtPicture*>(&picture);
+    if (qt == nullptr || qt->image().isNull()) return false;
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.drawImage(QRect(x, y, width, height), qt->image());
+    painter_.restore();
     return true;
 }
 

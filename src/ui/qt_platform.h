@@ -1,12 +1,15 @@
 // The platform interfaces on Qt: message boxes, file, folder and colour choosers, the
-// clipboard and the printers.
+// clipboard, the printers and the picture decoder.
 #pragma once
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/choosers.h"
 #include "platform/clipboard.h"
 #include "platform/messages.h"
+#include "platform/picture_decoder.h"
 #include "platform/printers.h"
 
 namespace ambon::ui {
@@ -51,6 +54,33 @@ public:
 
 private:
     std::string chosen_;
+};
+
+// A picture decoded by QImage.
+class QtPicture : public DecodedPicture {
+public:
+    explicit QtPicture(QImage image) : image_(std::move(image)) {}
+    int widthHimetric() const override;
+    int heightHimetric() const override;
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+class QtPictureDecoder : public PictureDecoder {
+public:
+    std::unique_ptr<DecodedPicture> decode(std::span<const std::uint8_t> bytes) override;
+};
+
+// Draws pictures through a painter: onto a window, a printed page or a file.
+class QtPictureSurface : public PictureSurface {
+public:
+    explicit QtPictureSurface(QPainter& painter) : painter_(painter) {}
+    bool drawStretched(const DecodedPicture& picture, int x, int y, int width, int height) override;
+
+private:
+    QPainter& painter_;
 };
 
 }  // namespace ambon::ui

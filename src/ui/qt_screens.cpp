@@ -11,6 +11,7 @@
 #include "reference/congregation_list_dialog.h"
 #include "reference/contact_card.h"
 #include "reference/helper_role_dialog.h"
+#include "reference/map_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
 #include "reference/speaker_history_dialog.h"
@@ -28,6 +29,7 @@
 #include "ui/reference/congregation_list_dialog_widget.h"
 #include "ui/reference/contact_card_widget.h"
 #include "ui/reference/helper_role_dialog_widget.h"
+#include "ui/reference/map_dialog_widget.h"
 #include "ui/reference/name_list_dialog_widget.h"
 #include "ui/reference/own_congregation_dialog_widget.h"
 #include "ui/reference/speaker_history_dialog_widget.h"
@@ -119,6 +121,10 @@ bool QtScreens::run(HelperRoleDialog& screen) {
 bool QtScreens::run(NameListDialog& screen) {
     return runModal<NameListDialogWidget>(screen);
 }
+bool QtScreens::run(MapDialog& screen) {
+    return runModal<MapDialogWidget>(screen);
+}
+
 bool QtScreens::run(OwnCongregationDialog& screen) {
     return runModal<OwnCongregationDialogWidget>(screen);
 }

@@ -19,6 +19,7 @@ public:
     bool run(CongregationListDialog& screen) override;
     bool run(CongregationPicker& screen) override;
     bool run(HelperRoleDialog& screen) override;
+    bool run(MapDialog& screen) override;
     bool run(ContactCard& screen) override;
     bool run(NameListDialog& screen) override;
     bool run(OwnCongregationDialog& screen) override;

@@ -8,6 +8,7 @@
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_list_dialog.h"
+#include "reference/map_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "support/congregation_fixture.h"
 
@@ -390,10 +391,8 @@ TEST_F(CongregationDialogTest, ButtonTextsAndVisibility) {
                                  &v.circuit, &v.map, &v.del, &v.previous, &v.next})
         EXPECT_TRUE(c->visible) << c->text;
     for (const ControlView* c :
-         {&v.brothers, &v.elderCoordinator, &v.talkCoordinator, &v.secretary, &v.circuit})
+         {&v.brothers, &v.elderCoordinator, &v.talkCoordinator, &v.secretary, &v.circuit, &v.map})
         EXPECT_TRUE(c->enabled) << c->text;
-    // The map picker does not exist yet and is not offered.
-    EXPECT_FALSE(v.map.enabled);
     EXPECT_FALSE(v.apply.visible);
     EXPECT_FALSE(v.nameReadOnly);
     EXPECT_EQ(v.dayEven.text, "Sunday");
@@ -435,6 +434,33 @@ TEST_F(CongregationDialogTest, ButtonTextsAndVisibility) {
     CongregationListDialog pick(*f.doc, f.tp.platform, true, 0);
     C picked(*f.doc, f.tp.platform, pick, false);
     EXPECT_FALSE(picked.view().brothers.visible);
+}
+
+TEST_F(CongregationDialogTest, TheMapScreenGivesTheNameStoredWithTheCongregation) {
+    const std::string longName = "kaart-van-de-gemeente-12.jpg";  // 28 characters
+    f.dir.writeText("assen.jpg", test::FakePictureDecoder::pictureBytes(2540, 2540));
+    f.dir.writeText(longName, test::FakePictureDecoder::pictureBytes(2540, 2540));
+    auto l = list(0);  // Assen, map "assen.jpg"
+    C dialog(*f.doc, f.tp.platform, *l, false);
+    std::string opened;
+    f.tp.files.answers.push_back("/elders/" + longName);
+    f.tp.screens.onMapDialog = [&](MapDialog& map) {
+        opened = map.fileName();
+        map.pressSelect();
+        map.ok();
+        return map.accepted();
+    };
+    dialog.pressMap();
+    EXPECT_EQ(opened, "assen.jpg");
+    EXPECT_EQ(dialog.working().mapFile, longName.substr(0, 27));
+    EXPECT_EQ(f.congSlot(1).mapFile, "assen.jpg");  // not before the congregation is stored
+    dialog.ok();
+    EXPECT_EQ(f.congSlot(1).mapFile, longName.substr(0, 27));
+
+    // A congregation being added has no map button, and pressing it does nothing.
+    C adding(*f.doc, f.tp.platform, *l, true);
+    adding.pressMap();
+    EXPECT_EQ(f.tp.screens.opened, std::vector<std::string>{"MapDialog"});
 }
 
 TEST_F(CongregationDialogTest, TheCircuitComesFromThePickList) {

@@ -2,9 +2,12 @@
 // so a test builds a Platform in one line.
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,7 @@ public:
     Script<CongregationListDialog> onCongregationListDialog;
     Script<CongregationPicker> onCongregationPicker;
     Script<HelperRoleDialog> onHelperRoleDialog;
+    Script<MapDialog> onMapDialog;
     Script<ContactCard> onContactCard;
     Script<NameListDialog> onNameListDialog;
     Script<OwnCongregationDialog> onOwnCongregationDialog;
@@ -79,6 +83,7 @@ public:
     bool run(HelperRoleDialog& s) override {
         return call(onHelperRoleDialog, s, "HelperRoleDialog");
     }
+    bool run(MapDialog& s) override { return call(onMapDialog, s, "MapDialog"); }
     bool run(ContactCard& s) override { return call(onContactCard, s, "ContactCard"); }
     bool run(NameListDialog& s) override { return call(onNameListDialog, s, "NameListDialog"); }
     bool run(OwnCongregationDialog& s) override {
@@ -181,6 +186,53 @@ public:
     int setups = 0;
 };
 
+// A picture as the fake decoder reads it: the text "PICTURE <width> <height>" with the
+// size in hundredths of a millimetre. Anything else is no picture.
+class FakePicture : public DecodedPicture {
+public:
+    FakePicture(int w, int h) : w_(w), h_(h) {}
+    int widthHimetric() const override { return w_; }
+    int heightHimetric() const override { return h_; }
+
+private:
+    int w_, h_;
+};
+
+class FakePictureDecoder : public PictureDecoder {
+public:
+    // The bytes of a file the fake reads as a picture of that size.
+    static std::string pictureBytes(int widthHimetric, int heightHimetric) {
+        return "PICTURE " + std::to_string(widthHimetric) + " " + std::to_string(heightHimetric);
+    }
+
+    std::unique_ptr<DecodedPicture> decode(std::span<const std::uint8_t> bytes) override {
+        ++decodes;
+        std::string text(bytes.begin(), bytes.end());
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(text.c_str(), "PICTURE %d %d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0)
+            return nullptr;
+        return std::make_unique<FakePicture>(w, h);
+    }
+    int decodes = 0;
+};
+
+// Records where pictures were drawn.
+class FakePictureSurface : public PictureSurface {
+public:
+    struct Drawn {
+        const DecodedPicture* picture;
+        int x, y, width, height;
+    };
+    bool drawStretched(const DecodedPicture& picture, int x, int y, int width,
+                       int height) override {
+        drawn.push_back({&picture, x, y, width, height});
+        return succeeds;
+    }
+    std::vector<Drawn> drawn;
+    bool succeeds = true;
+};
+
 // Every fake, and the Platform that refers to them.
 struct TestPlatform {
     explicit TestPlatform(FixedClock c = FixedClock(2026, 12, 11)) : clock(c) {}
@@ -195,7 +247,9 @@ struct TestPlatform {
     FakeColourChooser colours;
     FakeClipboard clipboard;
     FakePrinters printers;
-    Platform platform{messages, screens, clock, files, folders, colours, clipboard, printers};
+    FakePictureDecoder pictures;
+    Platform platform{messages, screens,   clock,    files,   folders,
+                      colours,  clipboard, printers, pictures};
 };
 
 }  // namespace ambon::test

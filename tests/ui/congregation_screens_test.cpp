@@ -89,7 +89,9 @@ struct World {
     QtColourChooser colours;
     QtClipboard clipboard;
     QtPrinters printers;
-    Platform platform{messages, screens, clock, files, folders, colours, clipboard, printers};
+    QtPictureDecoder pictures;
+    Platform platform{messages, screens,   clock,    files,   folders,
+                      colours,  clipboard, printers, pictures};
     CAmbDoc doc{clock, messages};
     World() { doc.startUp(dir.path()); }
 };
@@ -134,12 +136,13 @@ void CongregationScreensTest::congregationIsAddedRenamedAndDeleted() {
     QCOMPARE(int(congSlot(w.dir, 1).meetingDayEven), 1);
     QCOMPARE(congSlot(w.dir, 1).meetingTimeEven, std::string("19:30"));
 
-    // Rename it; the brothers button is offered, the map button not yet.
+    // Rename it; the brothers and map buttons are offered.
     w.screens.onCongregation = [](CongregationDialogWidget& d) {
         QCOMPARE(control<QLineEdit>(&d, CongregationDialog::Name)->text(), QString("Assen"));
         QVERIFY(control<QPushButton>(&d, CongregationDialog::Brothers)->isVisible());
         QVERIFY(control<QPushButton>(&d, CongregationDialog::Brothers)->isEnabled());
-        QVERIFY(!control<QPushButton>(&d, CongregationDialog::Map)->isEnabled());
+        QVERIFY(control<QPushButton>(&d, CongregationDialog::Map)->isVisible());
+        QVERIFY(control<QPushButton>(&d, CongregationDialog::Map)->isEnabled());
         QCOMPARE(control<QPushButton>(&d, CongregationDialog::Brothers)->text(),
                  QString("Broeders ( 0 )"));
         retype(&d, CongregationDialog::Name, "Beilen");

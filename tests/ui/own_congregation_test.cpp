@@ -109,7 +109,9 @@ struct World {
     QtColourChooser colours;
     QtClipboard clipboard;
     QtPrinters printers;
-    Platform platform{messages, screens, clock, files, folders, colours, clipboard, printers};
+    QtPictureDecoder pictures;
+    Platform platform{messages, screens,   clock,    files,   folders,
+                      colours,  clipboard, printers, pictures};
     CAmbDoc doc{clock, messages};
 
     World() {

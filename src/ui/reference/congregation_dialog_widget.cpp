@@ -68,8 +68,7 @@ CongregationDialogWidget::CongregationDialogWidget(CongregationDialog& model, QW
         C::ElderCoordinator, [this] { model_.pressRole(CongregationDialog::ElderCoordinator); });
     secretary_ =
         addButton(C::Secretary, [this] { model_.pressRole(CongregationDialog::Secretary); });
-    // The map picker does not exist yet; the model keeps its button disabled.
-    map_ = addButton(C::Map, nullptr);
+    map_ = addButton(C::Map, [this] { model_.pressMap(); });
 
     circuit_ = addButton(C::Circuit, [this] { model_.pressCircuit(); });
     dayEven_ = new QPushButton(this);
