@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
     ambon::ui::QtClipboard clipboard;
     ambon::ui::QtPrinters printers;
     ambon::ui::QtPictureDecoder pictures;
-    ambon::Platform platform{messages, screens,   clock,    files,   folders,
-                             colours,  clipboard, printers, pictures};
+    ambon::ui::QtFontChooser fonts;
+    ambon::Platform platform{messages, screens,   clock,    files,    folders,
+                             colours,  clipboard, printers, pictures, fonts};
 
     ambon::CAmbDoc doc(clock, messages);
     if (!doc.startUp(dataDir)) return 1;

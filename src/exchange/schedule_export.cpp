@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calendar/text_services.h"
-#include "reference/named_lists.h"
+#include "reference/display_names.h"
 #include "reference/talk_catalogue.h"
 #include "resources/string_table.h"
 #include "store/cp1252.h"
@@ -38,38 +38,10 @@ std::string field(std::string value) {
     return value;
 }
 
-std::string brotherName(const CAmbDoc& doc, std::int16_t brotherId) {
-    if (brotherId == 0) return {};
-    const std::size_t index = doc.brothers().findBrother(brotherId);
-    if (index == kNoBrother) return {};
-    return doc.brothers().brotherName(index, false);
-}
-
-std::string congregationName(const CAmbDoc& doc, std::int16_t congId) {
-    const std::size_t found = doc.congregations().findCongregation(congId);
-    return found == 0 ? std::string() : doc.congregations().congregationName(found - 1, false);
-}
-
-std::string hostName(const CAmbDoc& doc, std::int16_t hostId) {
-    if (hostId == 0) return {};
-    const std::size_t found = doc.hosts().find(static_cast<std::uint16_t>(hostId));
-    return found == 0 ? std::string() : hostDisplayName(doc.hosts().name(found - 1));
-}
-
-std::string numberText(const CAmbDoc& doc, int talkNo) {
-    if (talkNo < 1 || talkNo > kTalkCount) return {};
-    return doc.talks().talk(static_cast<std::size_t>(talkNo - 1)).numberText;
-}
-
-const SpecialEventRecord* eventOf(const CAmbDoc& doc, int weekIndex) {
-    const std::size_t found = doc.specials().findSpecial(weekIndex);
-    return found == 0 ? nullptr : &doc.specials().event(found - 1);
-}
-
 std::string incomingTitle(const CAmbDoc& doc, const WeekRecord& week, int weekIndex) {
     if (!week.hasEvent()) return talkText(doc, week.talkNo, 0);
     std::string title;
-    if (const SpecialEventRecord* event = eventOf(doc, weekIndex)) {
+    if (const SpecialEventRecord* event = eventOfWeek(doc, weekIndex)) {
         title = event->talkTitle;
         // An assembly is named by its who text, whatever title it carries.
         if (!title.empty() && week.isAssembly()) title = event->who;
@@ -80,8 +52,8 @@ std::string incomingTitle(const CAmbDoc& doc, const WeekRecord& week, int weekIn
 }
 
 std::string incomingSpeaker(const CAmbDoc& doc, const WeekRecord& week, int weekIndex) {
-    if (!week.isCircuitVisit()) return brotherName(doc, week.speakerId);
-    const SpecialEventRecord* event = eventOf(doc, weekIndex);
+    if (!week.isCircuitVisit()) return brotherNameById(doc, week.speakerId);
+    const SpecialEventRecord* event = eventOfWeek(doc, weekIndex);
     if (event == nullptr || event->who.empty()) return text(1118);
     return event->who;
 }
@@ -111,17 +83,17 @@ std::string scheduleText(const CAmbDoc& doc, int first, int count) {
         fields.push_back(incomingSpeaker(doc, week, i));
         fields.push_back(week.speakerId == 0 ? std::string()
                                              : doc.brothers().brotherPhone(week.speakerId));
-        fields.push_back(congregationName(doc, week.speakerCongId));
-        fields.push_back(brotherName(doc, week.chairmanId));
-        fields.push_back(brotherName(doc, week.readerId));
-        fields.push_back(hostName(doc, week.hostId));
+        fields.push_back(congregationNameById(doc, week.speakerCongId));
+        fields.push_back(brotherNameById(doc, week.chairmanId));
+        fields.push_back(brotherNameById(doc, week.readerId));
+        fields.push_back(hostNameById(doc, week.hostId));
         for (std::size_t k = 0; k < WeekRecord::kOutSlots; ++k) {
-            fields.push_back(brotherName(doc, week.outSpeakerId[k]));
-            fields.push_back(congregationName(doc, week.outCongId[k]));
+            fields.push_back(brotherNameById(doc, week.outSpeakerId[k]));
+            fields.push_back(congregationNameById(doc, week.outCongId[k]));
             fields.push_back(doc.meetingTime(week.outCongId[k], i));
-            fields.push_back(numberText(doc, week.outTalkNo[k]));
+            fields.push_back(talkNumberText(doc, week.outTalkNo[k]));
         }
-        fields.push_back(numberText(doc, week.talkNo));
+        fields.push_back(talkNumberText(doc, week.talkNo));
         appendLine(out, fields);
     }
     return out;

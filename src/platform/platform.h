@@ -21,6 +21,7 @@ struct Platform {
     Clipboard& clipboard;
     Printers& printers;
     PictureDecoder& pictures;
+    FontChooser& fonts;
 };
 
 }  // namespace ambon

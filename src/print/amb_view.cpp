@@ -10,6 +10,12 @@ void CAmbView::showDocument(int kind) {
     kind_ = kind;
 }
 
+void CAmbView::showSchedule(int first, int count) {
+    scheduleFirstWeek = first;
+    scheduleWeekCount = count;
+    showDocument(doc_kind::Schedule);
+}
+
 void CAmbView::returnToPanel() {
     mode_ = ViewMode::Panel;
 }
@@ -49,6 +55,13 @@ ScreenRect CAmbView::documentPlacement(ScreenRect desktop, ScreenRect workArea, 
     int bottom = workArea.y + workArea.height;
     if (r.y + r.height > bottom) r.height = std::max(0, bottom - r.y);
     return r;
+}
+
+void measurePrinter(CAmbView& view, const Printers& printers) {
+    const auto printer = printers.defaultPrinter();
+    view.printerName = printer ? printer->name : std::string();
+    view.printerDpiX = printer && printer->dpiX > 0 ? printer->dpiX : 300;
+    view.printerDpiY = printer && printer->dpiY > 0 ? printer->dpiY : 300;
 }
 
 }  // namespace ambon

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "platform/printers.h"
 
 namespace ambon {
 
@@ -51,6 +54,8 @@ public:
 
     // Shows a printable document instead of the command panel.
     void showDocument(int kind);
+    // Shows the schedule of count weeks from week index first.
+    void showSchedule(int first, int count);
     // Back to the command panel ("Keer Terug", Escape).
     void returnToPanel();
 
@@ -61,6 +66,16 @@ public:
     // The schedule's parameters: first week index and number of weeks.
     int scheduleFirstWeek = 0;
     int scheduleWeekCount = 0;
+
+    // The screen's resolution, measured when the view is made; documents on the screen
+    // are drawn at it, and on any other device their fonts are scaled from it.
+    int screenDpiX = 96;
+    int screenDpiY = 96;
+    // The printer last used (empty: the default printer) and its resolution, 300 x 300
+    // when there is no printer.
+    std::string printerName;
+    int printerDpiX = 300;
+    int printerDpiY = 300;
 
     // Window placement. Positions are remembered per mode while the program runs.
     void rememberPanelPosition(ScreenPoint p) { panelPosition_ = p; }
@@ -79,5 +94,9 @@ private:
     std::optional<ScreenPoint> panelPosition_;
     std::optional<ScreenPoint> documentPosition_;
 };
+
+// Takes the resolution and name of the default printer into the view, 300 x 300 without
+// a printer.
+void measurePrinter(CAmbView& view, const Printers& printers);
 
 }  // namespace ambon

@@ -9,6 +9,7 @@ namespace cmd {
 constexpr int Print = 57607;
 constexpr int PrintPreview = 57609;
 constexpr int PrinterSetup = 57606;
+constexpr int SavePdf = 32900;
 constexpr int ExportPackage = 32829;
 constexpr int ImportPackage = 32876;
 constexpr int Backup = 32860;

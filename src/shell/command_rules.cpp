@@ -22,6 +22,7 @@ bool commandRuleAllows(const CAmbDoc& doc, const CAmbView& view, int command) {
     switch (command) {
         case cmd::Print:
         case cmd::PrintPreview:
+        case cmd::SavePdf:
         case cmd::ReturnToPanel:
             return document;
         case cmd::Restore:

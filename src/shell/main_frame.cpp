@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdio>
 
+#include "calendar/text_services.h"
 #include "exchange/backup_dialog.h"
 #include "exchange/package_file.h"
 #include "exchange/package_import_dialog.h"
 #include "exchange/week_selection_dialog.h"
+#include "print/documents.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_filter_dialog.h"
 #include "reference/congregation_list_dialog.h"
@@ -44,6 +46,22 @@ struct PlanningCommand {
     int command;
     SheetPage page;
 };
+// The font commands, the font each edits and the caption of its dialog (0: none).
+struct FontCommand {
+    int command;
+    PrintFont font;
+    int captionId;
+};
+constexpr FontCommand kFontCommands[] = {
+    {cmd::FontTitle, PrintFont::Title, cmd::FontTitle},
+    {cmd::FontDate, PrintFont::Date, cmd::FontDate},
+    {cmd::FontTalk, PrintFont::Talk, cmd::FontTalk},
+    {cmd::FontDescription, PrintFont::Description, cmd::FontDescription},
+    {cmd::FontSpeaker, PrintFont::Speaker, cmd::FontSpeaker},
+    {cmd::FontText, PrintFont::Text, cmd::FontText},
+    {cmd::FontSmall, PrintFont::Small, 0},
+};
+
 constexpr PlanningCommand kPlanningCommands[] = {
     {cmd::Overview, SheetPage::Overview}, {cmd::LocalTalks, SheetPage::LocalTalks},
     {cmd::Chairman, SheetPage::Chairman}, {cmd::Hospitality, SheetPage::Hospitality},
@@ -89,6 +107,38 @@ void CMainFrame::openScheduleSheet(SheetPage first) {
     host_.refreshViews();
 }
 
+void CMainFrame::showDocumentKind() {
+    host_.viewModeChanged();
+}
+
+void CMainFrame::whilePrinting(void (ShellHost::*step)()) {
+    view_.setPrinting(true);
+    (host_.*step)();
+    view_.setPrinting(false);
+}
+
+void CMainFrame::savePdf() {
+    std::unique_ptr<PrintDocument> document = makeDocument(doc_, view_);
+    if (!document) return;
+    const auto path = platform_.files.saveFile(
+        commandTooltip(cmd::SavePdf), pdfFileName(document->title(), platform_.clock.now()),
+        FileFilter{"PDF (*.pdf)", "*.pdf"});
+    if (!path) return;
+    if (!host_.writeDocumentPdf(*path))
+        platform_.messages.ok(fillText(std::string(stringText(1231)), *path), MsgIcon::Warning);
+}
+
+void CMainFrame::chooseFont(PrintFont which, int captionId) {
+    const FontSpec current = doc_.fonts().font(which);
+    const std::string caption = captionId == 0 ? std::string() : std::string(stringText(captionId));
+    const auto chosen = platform_.fonts.chooseFont(caption, current);
+    if (!chosen) return;
+    doc_.fonts().setFont(which, *chosen);
+    // Kept at once: a font chosen with care is not lost when the program does not end well.
+    doc_.saveFonts();
+    host_.refreshViews();
+}
+
 void CMainFrame::buildRoutes() {
     // A planning command whose page this build lacks has no route and stays off.
     for (const PlanningCommand& planning : kPlanningCommands)
@@ -109,11 +159,21 @@ void CMainFrame::buildRoutes() {
         if (platform_.screens.run(restore) && restore.accepted()) host_.refreshViews();
     });
     addRoute(cmd::ViewSchedule, [this] {
-        // The printed schedule cannot be shown yet, so the screen offers only the export:
-        // an OK would lead nowhere.
         WeekSelectionDialog weeks(doc_, WeekSelectionDialog::kScheduleMode);
-        weeks.setOkOffered(false);
-        platform_.screens.run(weeks);
+        // "Exporteer" closes the screen as cancelled: no schedule follows.
+        if (!platform_.screens.run(weeks)) return;
+        view_.showSchedule(weeks.firstWeek(), weeks.count());
+        showDocumentKind();
+    });
+    addRoute(cmd::Print, [this] { whilePrinting(&ShellHost::printDocument); });
+    addRoute(cmd::PrintPreview, [this] { whilePrinting(&ShellHost::previewDocument); });
+    addRoute(cmd::SavePdf, [this] { savePdf(); });
+    for (const FontCommand& font : kFontCommands)
+        addRoute(font.command, [this, font] { chooseFont(font.font, font.captionId); });
+    addRoute(cmd::FontDefaults, [this] {
+        doc_.loadFonts(true);
+        doc_.saveFonts();
+        host_.refreshViews();
     });
     addRoute(cmd::ExportPackage, [this] {
         CongregationFilterDialog choose(doc_, platform_, CongregationFilterDialog::OwnPreselected);
@@ -132,7 +192,12 @@ void CMainFrame::buildRoutes() {
         platform_.screens.run(import);
         if (import.imported()) host_.refreshViews();
     });
-    addRoute(cmd::PrinterSetup, [this] { platform_.printers.setup(); });
+    addRoute(cmd::PrinterSetup, [this] {
+        if (!platform_.printers.setup()) return;
+        // The printer chosen there is measured again.
+        measurePrinter(view_, platform_.printers);
+        host_.refreshViews();
+    });
     addRoute(cmd::Preferences, [this] {
         if (showPreferences(doc_, platform_.screens, platform_.colours)) host_.refreshViews();
     });

@@ -28,6 +28,12 @@ public:
     virtual void refreshViews() = 0;
     // The view switched between the panel and a document.
     virtual void viewModeChanged() = 0;
+    // The shown document on paper: the print dialog, then the chosen pages.
+    virtual void printDocument() = 0;
+    // The shown document in the print preview.
+    virtual void previewDocument() = 0;
+    // The shown document as a PDF file; false when the file could not be written.
+    virtual bool writeDocumentPdf(const std::string& path) = 0;
 };
 
 class CMainFrame {
@@ -54,6 +60,12 @@ private:
     void afterDataScreen();
     // Opens the planning sheet on a page; nothing happens when the sheet lacks the page.
     void openScheduleSheet(SheetPage first);
+    void showDocumentKind();
+    // Printing and previewing: the window may not close meanwhile.
+    void whilePrinting(void (ShellHost::*step)());
+    void savePdf();
+    // The font dialog for one of the seven print fonts.
+    void chooseFont(PrintFont which, int captionId);
 
     CAmbDoc& doc_;
     Platform& platform_;

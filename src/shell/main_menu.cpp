@@ -11,6 +11,7 @@ std::vector<MenuEntry> mainMenu() {
     return {
         M::submenu("&File", {M::item(cmd::Print, "Afdrukken...\tCtrl+P"),
                              M::item(cmd::PrintPreview, "Afdrukvoorbeeld"),
+                             M::item(cmd::SavePdf, "Opslaan als PDF..."),
                              M::item(cmd::PrinterSetup, "P&rinter Setup..."), M::separator(),
                              M::item(cmd::ExportPackage, "Maak &Export Pakket (.c1d)"),
                              M::item(cmd::ImportPackage, "&Importeer Gemeente Pakket (.c1d)"),
@@ -61,6 +62,18 @@ std::vector<MenuEntry> mainMenu() {
                     M::item(cmd::ContextHelp, "&Context Help"), M::separator(),
                     M::item(cmd::About, "Over Ambon...")}),
     };
+}
+
+std::vector<MenuEntry> documentPopupMenu() {
+    using M = MenuEntry;
+    return {M::item(cmd::Preferences, std::string(stringText(32864))),
+            M::item(cmd::FontTitle, "Titel Lettertype"),
+            M::item(cmd::FontDate, "Datum Font"),
+            M::item(cmd::FontTalk, "Lezing Font"),
+            M::item(cmd::FontDescription, "Uitleg Lettertype"),
+            M::item(cmd::FontSpeaker, "Spreker Lettertype"),
+            M::item(cmd::FontText, std::string(stringText(1135))),
+            M::item(cmd::FontDefaults, std::string(stringText(32813)))};
 }
 
 std::vector<int> toolbarCommands() {

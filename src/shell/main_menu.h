@@ -27,6 +27,9 @@ struct MenuEntry {
 // The menu bar: submenus, and one command directly on the bar.
 std::vector<MenuEntry> mainMenu();
 
+// The pop-up menu of the view while it shows the schedule: preferences and fonts.
+std::vector<MenuEntry> documentPopupMenu();
+
 // Toolbar commands in order; 0 stands for a separator.
 std::vector<int> toolbarCommands();
 

@@ -5,24 +5,10 @@
 #include <array>
 #include <string>
 
+#include "platform/font_spec.h"
 #include "store/ini_file.h"
 
 namespace ambon {
-
-// A logical font plus its text colour, as the drawing code asks for it.
-struct FontSpec {
-    int height = 0;  // logical units; negative: character height
-    int width = 0;
-    int weight = 0;  // 400 normal, 700 bold
-    bool italic = false;
-    bool underline = false;
-    int pitchAndFamily = 0;
-    std::string faceName;  // at most 31 characters
-    int charSet = 0;
-    int rgb = 0;  // red + 256 * green + 65536 * blue
-
-    bool operator==(const FontSpec&) const = default;
-};
 
 enum class PrintFont {
     Text,         // "Lettertype": chairman and other names

@@ -546,6 +546,9 @@ protected:
         void enterContextHelp() override {}
         void refreshViews() override { ++refreshes; }
         void viewModeChanged() override {}
+        void printDocument() override {}
+        void previewDocument() override {}
+        bool writeDocumentPdf(const std::string&) override { return false; }
         int refreshes = 0;
     };
     CAmbView view;

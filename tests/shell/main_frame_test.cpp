@@ -39,7 +39,19 @@ public:
     void enterContextHelp() override { ++contextHelp; }
     void refreshViews() override { ++refreshes; }
     void viewModeChanged() override { ++modeChanges; }
+    // Printing: what the view held while the host printed.
+    void printDocument() override { printed.push_back(view ? view->printing() : false); }
+    void previewDocument() override { previewed.push_back(view ? view->printing() : false); }
+    bool writeDocumentPdf(const std::string& path) override {
+        pdfs.push_back(path);
+        return pdfWrites;
+    }
 
+    const CAmbView* view = nullptr;
+    std::vector<bool> printed;
+    std::vector<bool> previewed;
+    std::vector<std::string> pdfs;
+    bool pdfWrites = true;
     int closeRequests = 0;
     std::vector<bool> help;
     int contextHelp = 0;
@@ -66,7 +78,8 @@ TEST_F(MainFrameTest, CaptionAndStartDate) {
 
 TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
     // Every command of the menu is either routed or off; these have no screen yet.
-    for (int command : {cmd::TalkYears, cmd::GuestPhoneList, cmd::LocalWorksheet, cmd::FontTitle}) {
+    for (int command :
+         {cmd::TalkYears, cmd::GuestPhoneList, cmd::LocalWorksheet, cmd::SpeakerTalks}) {
         EXPECT_FALSE(frame.isEnabled(command)) << command;
         frame.execute(command);  // does nothing
     }
@@ -101,30 +114,141 @@ TEST_F(MainFrameTest, PanelPopupButtonIsOffWhileNoneOfItsItemsWorks) {
     EXPECT_TRUE(frame.isPanelButtonEnabled(panel::CloseProgram));
 }
 
-TEST_F(MainFrameTest, CurrentScheduleAsksForTheWeeksToExport) {
+TEST_F(MainFrameTest, CurrentScheduleAsksForTheWeeksAndShowsThem) {
     EXPECT_TRUE(frame.isEnabled(cmd::ViewSchedule));
     EXPECT_TRUE(frame.isPanelButtonEnabled(panel::CurrentSchedule));
+    for (int command : {cmd::Print, cmd::PrintPreview, cmd::SavePdf, cmd::ReturnToPanel})
+        EXPECT_FALSE(frame.isEnabled(command)) << command;
     int runs = 0;
     tp.screens.onWeekSelectionDialog = [&](WeekSelectionDialog& screen) {
         ++runs;
         EXPECT_EQ(screen.mode(), WeekSelectionDialog::kScheduleMode);
-        // No printed schedule can follow yet: only the export and "Annuleren".
         const auto v = screen.view();
-        EXPECT_FALSE(v.ok.visible);
+        EXPECT_TRUE(v.ok.visible);
         EXPECT_TRUE(v.exportButton.visible);
         EXPECT_TRUE(v.cancel.visible);
-        screen.pressExport();
+        if (runs == 1) {
+            // "Exporteer" writes the file and shows no schedule.
+            screen.pressExport();
+        } else {
+            screen.selectFirstWeek(2);
+            screen.selectCount(5);
+            screen.ok();
+        }
         return screen.accepted();
     };
     frame.execute(cmd::ViewSchedule);
     EXPECT_TRUE(dir.exists("ptsched.txt"));
-    std::filesystem::remove(dir.file("ptsched.txt"));
-    frame.pressPanelButton(panel::CurrentSchedule);
-    EXPECT_TRUE(dir.exists("ptsched.txt"));
-    EXPECT_EQ(runs, 2);
-    // The panel stays; no document is shown.
     EXPECT_EQ(view.mode(), ViewMode::Panel);
     EXPECT_EQ(host.modeChanges, 0);
+
+    frame.pressPanelButton(panel::CurrentSchedule);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(view.mode(), ViewMode::Document);
+    EXPECT_EQ(view.kind(), doc_kind::Schedule);
+    EXPECT_EQ(view.scheduleFirstWeek, doc.todayWeek() - 5 + 2);
+    EXPECT_EQ(view.scheduleWeekCount, 6);
+    EXPECT_EQ(host.modeChanges, 1);
+    for (int command : {cmd::Print, cmd::PrintPreview, cmd::SavePdf, cmd::ReturnToPanel})
+        EXPECT_TRUE(frame.isEnabled(command)) << command;
+}
+
+TEST_F(MainFrameTest, PrintingKeepsTheWindowOpenUntilItEnds) {
+    host.view = &view;
+    view.showSchedule(doc.todayWeek(), 4);
+    frame.execute(cmd::Print);
+    frame.execute(cmd::PrintPreview);
+    // While the host printed or previewed, the view said so (and the window would not
+    // close); afterwards it may.
+    EXPECT_EQ(host.printed, std::vector<bool>{true});
+    EXPECT_EQ(host.previewed, std::vector<bool>{true});
+    EXPECT_FALSE(view.printing());
+
+    view.setPrinting(true);
+    EXPECT_FALSE(frame.requestClose());
+    EXPECT_EQ(tp.messages.lastText(), "Use Close Button");
+    EXPECT_EQ(view.mode(), ViewMode::Document) << "the document stays while printing";
+}
+
+TEST_F(MainFrameTest, SavePdfOffersTitleAndDateAndReportsAFailedWrite) {
+    view.showSchedule(doc.todayWeek(), 4);
+    tp.files.answers = {std::nullopt, "/tmp/schema.pdf", "/tmp/kapot.pdf"};
+    frame.execute(cmd::SavePdf);  // cancelled: nothing written
+    EXPECT_TRUE(host.pdfs.empty());
+    ASSERT_EQ(tp.files.asked.size(), 1u);
+    EXPECT_EQ(tp.files.asked[0], "Opslaan als PDF|Openbare lezingen schema 2024-12-09.pdf");
+
+    frame.execute(cmd::SavePdf);
+    EXPECT_EQ(host.pdfs, std::vector<std::string>{"/tmp/schema.pdf"});
+    EXPECT_TRUE(tp.messages.shown.empty());
+
+    host.pdfWrites = false;
+    frame.execute(cmd::SavePdf);
+    ASSERT_EQ(tp.messages.shown.size(), 1u);
+    EXPECT_NE(tp.messages.lastText().find("Unable to update file: /tmp/kapot.pdf."),
+              std::string::npos);
+}
+
+TEST_F(MainFrameTest, FontCommandsAskWithTheirCaptionAndKeepTheChoice) {
+    struct Case {
+        int command;
+        PrintFont font;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {cmd::FontTitle, PrintFont::Title, "Font voor schema titels"},
+        {cmd::FontDate, PrintFont::Date, "Font voor schema datums"},
+        {cmd::FontTalk, PrintFont::Talk, "Font voor Lezing titels"},
+        {cmd::FontDescription, PrintFont::Description,
+         "Font voor uitlet ( spreker, voorzitter, etc )"},
+        {cmd::FontSpeaker, PrintFont::Speaker, "Font voor naam sprekers"},
+        {cmd::FontText, PrintFont::Text, "Lettertype voor namen van voorzitter, etc"},
+        {cmd::FontSmall, PrintFont::Small, ""},
+    };
+    doc.loadFonts(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ASSERT_TRUE(frame.isEnabled(c.command));
+        const FontSpec before = doc.fonts().font(c.font);
+        tp.fonts.answer.reset();
+        frame.execute(c.command);  // cancelled
+        EXPECT_EQ(tp.fonts.captions.back(), c.caption);
+        EXPECT_EQ(tp.fonts.offered.back(), before);
+        EXPECT_EQ(doc.fonts().font(c.font), before);
+
+        FontSpec chosen = before;
+        chosen.faceName = "Courier New";
+        chosen.height = -21;
+        chosen.rgb = 0x0000C0;
+        tp.fonts.answer = chosen;
+        const int refreshes = host.refreshes;
+        frame.execute(c.command);
+        EXPECT_EQ(doc.fonts().font(c.font), chosen);
+        EXPECT_EQ(host.refreshes, refreshes + 1);
+    }
+    // The choice is in the settings file at once.
+    const std::string ini = dir.readText("ambon.ini");
+    EXPECT_NE(ini.find("FaceName=Courier New"), std::string::npos);
+    EXPECT_NE(ini.find("Hoogte=-21"), std::string::npos);
+
+    // "Standaard" brings every font back.
+    frame.execute(cmd::FontDefaults);
+    EXPECT_EQ(doc.fonts().font(PrintFont::Title), PrintFonts::defaultFont(PrintFont::Title, 0));
+    EXPECT_EQ(doc.fonts().font(PrintFont::Small), PrintFonts::defaultFont(PrintFont::Small, 0));
+    EXPECT_EQ(dir.readText("ambon.ini").find("Courier New"), std::string::npos);
+}
+
+TEST_F(MainFrameTest, PrinterSetupMeasuresThePrinterAgain) {
+    tp.printers.printer = PrinterInfo{"Kantoor", 600, 600};
+    frame.execute(cmd::PrinterSetup);
+    EXPECT_EQ(tp.printers.setups, 1);
+    EXPECT_EQ(view.printerName, "Kantoor");
+    EXPECT_EQ(view.printerDpiY, 600);
+    tp.printers.printer.reset();
+    frame.execute(cmd::PrinterSetup);
+    EXPECT_EQ(view.printerName, "");
+    EXPECT_EQ(view.printerDpiX, 300);
+    EXPECT_EQ(view.printerDpiY, 300);
 }
 
 TEST_F(MainFrameTest, AboutBoxShowsTheDataDirectory) {

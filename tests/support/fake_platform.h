@@ -139,6 +139,14 @@ public:
         answers.pop_front();
         return a;
     }
+    std::optional<std::string> saveFile(const std::string& title, const std::string& suggestedPath,
+                                        const FileFilter&) override {
+        asked.push_back(title + "|" + suggestedPath);
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
     std::deque<std::optional<std::string>> answers;
     std::vector<std::string> asked;
 };
@@ -155,6 +163,19 @@ public:
     }
     std::deque<std::optional<std::string>> answers;
     std::vector<std::string> asked;
+};
+
+class FakeFontChooser : public FontChooser {
+public:
+    std::optional<FontSpec> chooseFont(const std::string& caption,
+                                       const FontSpec& current) override {
+        captions.push_back(caption);
+        offered.push_back(current);
+        return answer;
+    }
+    std::optional<FontSpec> answer;
+    std::vector<std::string> captions;
+    std::vector<FontSpec> offered;
 };
 
 class FakeColourChooser : public ColourChooser {
@@ -248,8 +269,9 @@ struct TestPlatform {
     FakeClipboard clipboard;
     FakePrinters printers;
     FakePictureDecoder pictures;
-    Platform platform{messages, screens,   clock,    files,   folders,
-                      colours,  clipboard, printers, pictures};
+    FakeFontChooser fonts;
+    Platform platform{messages, screens,   clock,    files,    folders,
+                      colours,  clipboard, printers, pictures, fonts};
 };
 
 }  // namespace ambon::test

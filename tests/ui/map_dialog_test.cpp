@@ -32,7 +32,7 @@ W* control(QWidget* parent, int id) {
 struct World : test::CongregationFixture {
     ui::QtPictureDecoder decoder;
     Platform platform{tp.messages, tp.screens,   tp.clock,    tp.files, tp.folders,
-                      tp.colours,  tp.clipboard, tp.printers, decoder};
+                      tp.colours,  tp.clipboard, tp.printers, decoder,  tp.fonts};
 
     World() {
         // A panorama, four times as wide as high: red on the left, blue on the right.

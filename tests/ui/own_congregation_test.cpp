@@ -110,8 +110,9 @@ struct World {
     QtClipboard clipboard;
     QtPrinters printers;
     QtPictureDecoder pictures;
-    Platform platform{messages, screens,   clock,    files,   folders,
-                      colours,  clipboard, printers, pictures};
+    QtFontChooser fonts;
+    Platform platform{messages, screens,   clock,    files,    folders,
+                      colours,  clipboard, printers, pictures, fonts};
     CAmbDoc doc{clock, messages};
 
     World() {

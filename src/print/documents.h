@@ -1,0 +1,15 @@
+// The printable document the view shows, made from its kind and parameters.
+#pragma once
+
+#include <memory>
+
+#include "print/amb_view.h"
+#include "print/print_document.h"
+
+namespace ambon {
+
+// The document of the view's kind with its stored parameters; nothing for a kind this
+// build cannot draw.
+std::unique_ptr<PrintDocument> makeDocument(const CAmbDoc& doc, const CAmbView& view);
+
+}  // namespace ambon
