@@ -1,18 +1,22 @@
 // The executable: `ambon [DIR]` starts the planner on a data directory (the working
-// directory when none is named); `ambon --check [DIR]` loads one read-only and reports
-// what it holds.
-#include <cstring>
+// directory when none is named); the modes of the command line (`ambon --help`) run
+// without a window and never write into the data directory.
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
+#include <vector>
 
+#include "app/command_line.h"
 #include "platform/system_clock.h"
 #include "store/data_check.h"
 
 #ifndef AMBON_NO_UI
 #include <QApplication>
+#include <QGuiApplication>
 
 #include "store/amb_doc.h"
+#include "ui/print/document_output.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_screens.h"
 #include "ui/shell/main_frame_widget.h"
@@ -22,31 +26,42 @@
 namespace {
 
 // The check runs without any window: it must work on a machine with no display.
-int runCheck(int argc, char** argv) {
-    std::filesystem::path dir;
-    if (argc >= 3) {
-        dir = argv[2];
-    } else {
+int runCheck(const ambon::cli::Options& options) {
+    std::filesystem::path dir = options.dataDir;
+    if (dir.empty()) {
         std::error_code ec;
         dir = std::filesystem::current_path(ec);
         if (ec) {
             std::cerr << "ambon --check: cannot read the data directory .: " << ec.message()
                       << '\n';
-            return 1;
+            return ambon::cli::kUnreadableData;
         }
     }
     ambon::SystemClock clock;
     return ambon::runDataCheck(dir, clock, std::cout, std::cerr);
 }
 
-}  // namespace
+#ifndef AMBON_NO_UI
+// Qt's own notes (about the platform, fonts or runtime folders) are no errors of the
+// command; the command's errors are its own single lines.
+void quietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) return runCheck(argc, argv);
-#ifdef AMBON_NO_UI
-    std::cerr << "ambon: built without its user interface; only --check is available\n";
-    return 1;
-#else
+int runPdf(const ambon::cli::Options& options, int argc, char** argv) {
+    // No display is needed, and none is used even where there is one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
+    QGuiApplication app(argc, argv);
+    ambon::SystemClock clock;
+    return ambon::cli::runPdf(
+        options, clock, std::cerr, [](ambon::PrintDocument& document, const std::string& path) {
+            QString error;
+            if (ambon::ui::writePdf(document, QString::fromStdString(path), 96, 96, &error))
+                return std::string();
+            return error.toStdString();
+        });
+}
+
+int runWindow(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambon"));
     QApplication::setWindowIcon(ambon::ui::applicationIcon());
@@ -77,5 +92,38 @@ int main(int argc, char** argv) {
     int result = app.exec();
     doc.saveFonts();
     return result;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const ambon::cli::Parsed parsed = ambon::cli::parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "ambon: " << parsed.error << '\n';
+        return ambon::cli::kBadArguments;
+    }
+    switch (parsed.options.mode) {
+        case ambon::cli::Mode::Help:
+            std::cout << ambon::cli::helpText();
+            return ambon::cli::kDone;
+        case ambon::cli::Mode::Check:
+            return runCheck(parsed.options);
+        case ambon::cli::Mode::Pdf:
+#ifdef AMBON_NO_UI
+            std::cerr << "ambon: built without its user interface; --pdf is not available\n";
+            return ambon::cli::kBadArguments;
+#else
+            return runPdf(parsed.options, argc, argv);
+#endif
+        case ambon::cli::Mode::Gui:
+            break;
+    }
+#ifdef AMBON_NO_UI
+    std::cerr << "ambon: built without its user interface; only the command-line modes work\n";
+    return 1;
+#else
+    return runWindow(argc, argv);
 #endif
 }

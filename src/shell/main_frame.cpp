@@ -122,7 +122,7 @@ void CMainFrame::savePdf() {
     if (!document) return;
     const auto path = platform_.files.saveFile(
         commandTooltip(cmd::SavePdf), pdfFileName(document->title(), platform_.clock.now()),
-        FileFilter{"PDF (*.pdf)", "*.pdf"});
+        FileFilter{"PDF-bestanden", "*.pdf"});
     if (!path) return;
     if (!host_.writeDocumentPdf(*path))
         platform_.messages.ok(fillText(std::string(stringText(1231)), *path), MsgIcon::Warning);

@@ -5,13 +5,16 @@
 #include <QByteArray>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "ui/widget_support.h"
@@ -91,6 +94,22 @@ std::optional<std::string> QtFileChooser::openFile(const std::string& title,
             if (!patterns.contains(variant)) patterns << variant;
     QString f = qs(filter.description) + " (" + patterns.join(' ') + ")";
     QString chosen = QFileDialog::getOpenFileName(dialogParent(), qs(title), qs(folder), f);
+    if (chosen.isEmpty()) return std::nullopt;
+    return ss(chosen);
+}
+
+std::optional<std::string> QtFileChooser::saveFile(const std::string& title,
+                                                   const std::string& suggestedPath,
+                                                   const FileFilter& filter) {
+    QString path = qs(suggestedPath);
+    if (QFileInfo(path).isRelative()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+        path = QDir(folder).filePath(path);
+    }
+    const QString f = qs(filter.description) + " (" + qs(filter.pattern) + ")";
+    // The dialog itself asks before an existing file is replaced.
+    QString chosen = QFileDialog::getSaveFileName(dialogParent(), qs(title), path, f);
     if (chosen.isEmpty()) return std::nullopt;
     return ss(chosen);
 }

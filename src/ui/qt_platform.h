@@ -27,6 +27,9 @@ class QtFileChooser : public FileChooser {
 public:
     std::optional<std::string> openFile(const std::string& title, const std::string& folder,
                                         const FileFilter& filter) override;
+    // A relative suggestion goes into the user's documents folder.
+    std::optional<std::string> saveFile(const std::string& title, const std::string& suggestedPath,
+                                        const FileFilter& filter) override;
 };
 
 class QtFolderChooser : public FolderChooser {
@@ -38,6 +41,13 @@ public:
 class QtColourChooser : public ColourChooser {
 public:
     std::optional<std::uint32_t> chooseColour(std::uint32_t initial) override;
+};
+
+// The print font dialog (font, effects and colour).
+class QtFontChooser : public FontChooser {
+public:
+    std::optional<FontSpec> chooseFont(const std::string& caption,
+                                       const FontSpec& current) override;
 };
 
 class QtClipboard : public Clipboard {

@@ -1,46 +1,86 @@
 // The command panel and the page strip of the main window.
 #include "ui/print/amb_view_widget.h"
 
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "print/documents.h"
+
 #include "shell/command_ids.h"
 #include "shell/main_menu.h"
+#include "ui/print/qt_canvas.h"
 #include "ui/widget_support.h"
 
 namespace ambon::ui {
 
-PageStripWidget::PageStripWidget(CAmbView& view, QWidget* parent) : QWidget(parent), view_(view) {
+PageStripWidget::PageStripWidget(CAmbView& view, CMainFrame& frame, const CAmbDoc& doc,
+                                 QWidget* parent)
+    : QWidget(parent), view_(view), frame_(frame), doc_(doc) {
     setAutoFillBackground(false);
     updateSize();
 }
 
 QSize PageStripWidget::sizeHint() const {
-    int pages = view_.pageCount();
-    return QSize(logicalDpiX() * 8 + 24, (logicalDpiY() * 11 + 12) * pages + 12);
+    const int pages = view_.pageCount();
+    return QSize(view_.screenDpiX * 8 + 2 * kGap, (view_.screenDpiY * 11 + kGap) * pages + kGap);
 }
 
 void PageStripWidget::updateSize() {
+    if (view_.mode() == ViewMode::Document) {
+        if (auto document = makeDocument(doc_, view_)) {
+            QtCanvas measure(*this, view_.screenDpiX, view_.screenDpiY);
+            view_.setPageCount(
+                document->layout(DrawDevice{measure, view_.screenDpiX, view_.screenDpiY}));
+        }
+    }
     resize(sizeHint());
 }
 
-void PageStripWidget::paintEvent(QPaintEvent*) {
+QPoint PageStripWidget::pageOrigin(int page) const {
+    return QPoint(kGap, kGap + page * (view_.screenDpiY * 11 + kGap));
+}
+
+void PageStripWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Dark));
-    const int w = logicalDpiX() * 8;
-    const int h = logicalDpiY() * 11;
+    const int w = view_.screenDpiX * 8;
+    const int h = view_.screenDpiY * 11;
+    std::unique_ptr<PrintDocument> document = makeDocument(doc_, view_);
     for (int page = 0; page < view_.pageCount(); ++page) {
-        QRect r(12, 12 + page * (h + 12), w, h);
+        const QRect r(pageOrigin(page), QSize(w, h));
+        if (!event->rect().intersects(r.adjusted(0, 0, 4, 4))) continue;
         p.fillRect(r.translated(3, 3), QColor(0, 0, 0, 60));
         p.fillRect(r, Qt::white);
+        if (document) {
+            p.save();
+            p.translate(r.topLeft());
+            QtCanvas canvas(p, view_.screenDpiX, view_.screenDpiY);
+            drawPageBand(*document, DrawDevice{canvas, view_.screenDpiX, view_.screenDpiY}, page);
+            p.restore();
+        }
         p.setPen(QColor(160, 160, 160));
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
+}
+
+void PageStripWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (view_.mode() != ViewMode::Document || view_.kind() != doc_kind::Schedule) return;
+    QMenu menu(this);
+    for (const MenuEntry& item : documentPopupMenu()) {
+        QAction* a = menu.addAction(qs(item.text));
+        a->setObjectName(QString::number(item.command));
+        a->setEnabled(frame_.isEnabled(item.command));
+        const int command = item.command;
+        connect(a, &QAction::triggered, this, [this, command] { frame_.execute(command); });
+    }
+    menu.exec(event->globalPos());
 }
 
 CommandPanelWidget::CommandPanelWidget(CMainFrame& frame, QWidget* parent)
@@ -113,11 +153,12 @@ QPushButton* CommandPanelWidget::button(int id) const {
     return it == buttons_.end() ? nullptr : it->second;
 }
 
-CAmbViewWidget::CAmbViewWidget(CAmbView& view, CMainFrame& frame, QWidget* parent)
+CAmbViewWidget::CAmbViewWidget(CAmbView& view, CMainFrame& frame, const CAmbDoc& doc,
+                               QWidget* parent)
     : QStackedWidget(parent), view_(view) {
     panel_ = new CommandPanelWidget(frame, this);
     scroll_ = new QScrollArea(this);
-    strip_ = new PageStripWidget(view, scroll_);
+    strip_ = new PageStripWidget(view, frame, doc, scroll_);
     scroll_->setWidget(strip_);
     scroll_->setAlignment(Qt::AlignHCenter);
     scroll_->setFocusPolicy(Qt::StrongFocus);
@@ -125,6 +166,12 @@ CAmbViewWidget::CAmbViewWidget(CAmbView& view, CMainFrame& frame, QWidget* paren
     addWidget(panel_);
     addWidget(scroll_);
     showMode();
+}
+
+void CAmbViewWidget::refreshDocument() {
+    if (view_.mode() != ViewMode::Document) return;
+    strip_->updateSize();
+    strip_->update();
 }
 
 void CAmbViewWidget::showMode() {
@@ -145,7 +192,7 @@ bool CAmbViewWidget::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     QScrollBar* h = scroll_->horizontalScrollBar();
     QScrollBar* v = scroll_->verticalScrollBar();
-    const int dx = logicalDpiX(), dy = logicalDpiY();
+    const int dx = view_.screenDpiX, dy = view_.screenDpiY;
     switch (key->key()) {
         case Qt::Key_PageUp:
             v->setValue(v->value() - 4 * dy);

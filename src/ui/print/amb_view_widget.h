@@ -12,18 +12,28 @@
 
 namespace ambon::ui {
 
-// The pages of the shown document, drawn at the screen's resolution.
+// The pages of the shown document, drawn at the screen's resolution, each a sheet of its
+// own so that the page boundaries show.
 class PageStripWidget : public QWidget {
 public:
-    PageStripWidget(CAmbView& view, QWidget* parent);
+    PageStripWidget(CAmbView& view, CMainFrame& frame, const CAmbDoc& doc, QWidget* parent);
     QSize sizeHint() const override;
+    // Lays the document out again (its page count may have changed) and resizes.
     void updateSize();
+    // Where page index page starts in the widget.
+    QPoint pageOrigin(int page) const;
+
+    static constexpr int kGap = 12;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The schedule's pop-up menu: preferences and fonts.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     CAmbView& view_;
+    CMainFrame& frame_;
+    const CAmbDoc& doc_;
 };
 
 // The command panel: three groups of large buttons and "Sluit Programma".
@@ -42,11 +52,14 @@ private:
 
 class CAmbViewWidget : public QStackedWidget {
 public:
-    CAmbViewWidget(CAmbView& view, CMainFrame& frame, QWidget* parent);
+    CAmbViewWidget(CAmbView& view, CMainFrame& frame, const CAmbDoc& doc, QWidget* parent);
 
     CommandPanelWidget* panel() const { return panel_; }
     // Shows the panel or the document, as the view's mode says.
     void showMode();
+    // Draws the shown document again from the data.
+    void refreshDocument();
+    PageStripWidget* strip() const { return strip_; }
 
 protected:
     // The page strip's keys: a line is a tenth of an inch across and a sixth down, a page

@@ -15,8 +15,10 @@
 #include <QUrl>
 #include <QWhatsThis>
 
+#include "print/documents.h"
 #include "shell/command_ids.h"
 #include "ui/print/amb_view_widget.h"
+#include "ui/print/document_output.h"
 #include "ui/shell/toolbar_icons.h"
 #include "ui/widget_support.h"
 
@@ -28,6 +30,11 @@ namespace ambon::ui {
 
 CMainFrameWidget::CMainFrameWidget(CAmbDoc& doc, Platform& platform, QWidget* parent)
     : QMainWindow(parent), doc_(doc), frame_(doc, platform, view_, *this) {
+    // Documents are drawn on the screen at its resolution, and their fonts scaled from it
+    // on every other device.
+    view_.screenDpiX = logicalDpiX();
+    view_.screenDpiY = logicalDpiY();
+    measurePrinter(view_, platform.printers);
     setWindowTitle(qs(frame_.caption()));
     setWindowIcon(applicationIcon());
 
@@ -47,7 +54,7 @@ CMainFrameWidget::CMainFrameWidget(CAmbDoc& doc, Platform& platform, QWidget* pa
     date->setContentsMargins(8, 0, 8, 0);
     statusBar()->addPermanentWidget(date);
 
-    viewWidget_ = new CAmbViewWidget(view_, frame_, this);
+    viewWidget_ = new CAmbViewWidget(view_, frame_, doc_, this);
     setCentralWidget(viewWidget_);
 
     // Availability follows the data; check it whenever the program is idle for a moment.
@@ -144,8 +151,22 @@ void CMainFrameWidget::enterContextHelp() {
 }
 
 void CMainFrameWidget::refreshViews() {
+    viewWidget_->refreshDocument();
     viewWidget_->update();
     refreshCommandStates();
+}
+
+void CMainFrameWidget::printDocument() {
+    if (auto document = makeDocument(doc_, view_)) printWithDialog(*document, view_, this);
+}
+
+void CMainFrameWidget::previewDocument() {
+    if (auto document = makeDocument(doc_, view_)) ui::previewDocument(*document, view_, this);
+}
+
+bool CMainFrameWidget::writeDocumentPdf(const std::string& path) {
+    auto document = makeDocument(doc_, view_);
+    return document && writePdf(*document, qs(path), view_.screenDpiX, view_.screenDpiY);
 }
 
 void CMainFrameWidget::viewModeChanged() {

@@ -33,6 +33,9 @@ public:
     void enterContextHelp() override;
     void refreshViews() override;
     void viewModeChanged() override;
+    void printDocument() override;
+    void previewDocument() override;
+    bool writeDocumentPdf(const std::string& path) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
