@@ -194,6 +194,12 @@ private slots:
         QCOMPARE(dialog.chosen().rgb, 0x008000);
         ui::FontChooserDialog untitled(QString(), current, nullptr);
         QCOMPARE(untitled.windowTitle(), QStringLiteral("Lettertype"));
+
+        // Escape on the font panel inside closes the whole dialog, not just the panel.
+        untitled.show();
+        QTest::keyClick(untitled.fontPanel(), Qt::Key_Escape);
+        QVERIFY(!untitled.isVisible());
+        QCOMPARE(untitled.result(), int(QDialog::Rejected));
     }
 };
 

@@ -29,7 +29,8 @@ PageStripWidget::PageStripWidget(CAmbView& view, CMainFrame& frame, const CAmbDo
 
 QSize PageStripWidget::sizeHint() const {
     const int pages = view_.pageCount();
-    return QSize(view_.screenDpiX * 8 + 2 * kGap, (view_.screenDpiY * 11 + kGap) * pages + kGap);
+    return QSize(view_.screenDpiX * 8 + 2 * kSideGap,
+                 (view_.screenDpiY * 11 + kGap) * pages + kGap);
 }
 
 void PageStripWidget::updateSize() {
@@ -44,7 +45,7 @@ void PageStripWidget::updateSize() {
 }
 
 QPoint PageStripWidget::pageOrigin(int page) const {
-    return QPoint(kGap, kGap + page * (view_.screenDpiY * 11 + kGap));
+    return QPoint(kSideGap, kGap + page * (view_.screenDpiY * 11 + kGap));
 }
 
 void PageStripWidget::paintEvent(QPaintEvent* event) {

@@ -23,6 +23,9 @@ public:
     // Where page index page starts in the widget.
     QPoint pageOrigin(int page) const;
 
+    // Room around the pages: little at the sides, so that the page fits the window's
+    // width of 8.3 inches, and more between the pages.
+    static constexpr int kSideGap = 4;
     static constexpr int kGap = 12;
 
 protected:

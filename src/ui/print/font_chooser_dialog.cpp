@@ -36,10 +36,14 @@ FontChooserDialog::FontChooserDialog(const QString& caption, const FontSpec& cur
     start.setFamily(QFontInfo(start).family());
     fonts_->setCurrentFont(start);
     layout->addWidget(fonts_);
+    // Enter and Escape reach the panel first (it is a dialog itself): they answer for the
+    // whole dialog instead of hiding the panel inside it.
+    connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
+    connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
 
     auto* colourRow = new QHBoxLayout;
-    auto* colourLabel = new QLabel(QStringLiteral("Kleur:"), this);
-    colourButton_ = new QPushButton(QStringLiteral("&Kleur..."), this);
+    auto* colourLabel = new QLabel(QStringLiteral("K&leur:"), this);
+    colourButton_ = new QPushButton(QStringLiteral("&Kies..."), this);
     colourButton_->setObjectName(QStringLiteral("colour"));
     colourButton_->setAutoDefault(false);
     colourLabel->setBuddy(colourButton_);
