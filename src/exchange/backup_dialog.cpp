@@ -95,8 +95,78 @@ std::string BackupDialog::setFolderName(const LocalDateTime& t) {
     return name;
 }
 
+std::optional<LocalDateTime> BackupDialog::setNameTime(const std::string& name) {
+    // "Amb_" yy ddd "_" HHMM "_" dd <month> yy, as setFolderName writes it. The month is
+    // taken as any short run of letters: a set made under another language may name it
+    // in that language.
+    auto digits = [&](std::size_t at, std::size_t count) -> int {
+        if (at + count > name.size()) return -1;
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (name[i] < '0' || name[i] > '9') return -1;
+            value = value * 10 + (name[i] - '0');
+        }
+        return value;
+    };
+    if (!name.starts_with("Amb_") || name.size() < 22 || name[9] != '_' || name[14] != '_')
+        return std::nullopt;
+    const int year = digits(4, 2), yearDay = digits(6, 3);
+    const int hour = digits(10, 2), minute = digits(12, 2), day = digits(15, 2);
+    const std::size_t monthEnd = name.size() - 2;
+    const int endYear = digits(monthEnd, 2);
+    if (year < 0 || yearDay < 1 || yearDay > 366 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || day < 1 || day > 31 || endYear != year)
+        return std::nullopt;
+    const std::size_t monthLength = monthEnd - 17;
+    if (monthLength < 3 || monthLength > 8) return std::nullopt;
+    for (std::size_t i = 17; i < monthEnd; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+        if (!letter && c != '.') return std::nullopt;
+    }
+    // The year and the day of the year give the date; the day of the month must agree.
+    LocalDateTime t;
+    t.year = 2000 + year;
+    int month = 1;
+    while (month < 12 && dayOfYear(t.year, month + 1, 1) <= yearDay) ++month;
+    t.month = month;
+    t.day = yearDay - dayOfYear(t.year, month, 1) + 1;
+    t.hour = hour;
+    t.minute = minute;
+    if (t.day != day) return std::nullopt;
+    return t;
+}
+
+std::string BackupDialog::setTimeText(const std::string& name) const {
+    auto t = setNameTime(name);
+    if (!t) return name;
+    // Two digits of the year: a set cannot come from the future.
+    if (t->year > platform_.clock.now().year) t->year -= 100;
+    std::string month = text(2 + t->month);
+    if (!month.empty() && month[0] >= 'A' && month[0] <= 'Z')
+        month[0] = static_cast<char>(month[0] - 'A' + 'a');
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", t->hour, t->minute);
+    return std::to_string(t->day) + " " + month + " " + std::to_string(t->year) + " om " + clock;
+}
+
 bool BackupDialog::isSetName(const std::string& name) {
-    return name.starts_with("Amb_");
+    return setNameTime(name).has_value();
+}
+
+bool BackupDialog::isSetFolder(const fs::path& folder) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(folder, ec);
+    if (ec || !fs::is_directory(status)) return false;
+    if (!isSetName(lastComponent(withSeparator(folder.string())))) return false;
+    // A folder that only looks like a set by its name (the user's own "Amb_..." folder of
+    // photos) holds none of the data files.
+    std::vector<std::string> names = setFiles();
+    names.push_back(files::oldExtra());
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+        std::error_code ignored;
+        return fs::is_regular_file(fs::symlink_status(folder / n, ignored));
+    });
 }
 
 std::vector<std::string> BackupDialog::setFiles() {
@@ -164,8 +234,7 @@ std::vector<std::string> BackupDialog::listSets(const fs::path& folder) {
         if (ec) break;
         std::error_code ignored;
         std::string name = it->path().filename().string();
-        if (isSetName(name) && it->is_directory(ignored) && !it->is_symlink(ignored))
-            names.push_back(name);
+        if (!it->is_symlink(ignored) && isSetFolder(it->path())) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -174,7 +243,7 @@ std::vector<std::string> BackupDialog::listSets(const fs::path& folder) {
 void BackupDialog::listSetsOf(const std::string& folder) {
     sets_ = listSets(folder);
     selectedSet_ = -1;
-    setsShown_ = !sets_.empty() && !isSetName(lastComponent(folder));
+    setsShown_ = !sets_.empty() && !isSetFolder(folder);
 }
 
 void BackupDialog::refreshStatus() {
@@ -233,7 +302,7 @@ void BackupDialog::pressBrowse() {
     std::string folder = withSeparator(*chosen);
     if (mode_ == Mode::Backup) {
         const std::string last = lastComponent(folder);
-        if (isSetName(last)) {
+        if (isSetFolder(folder)) {
             platform_.messages.ok(fillText(text(1237), last));
             folder = withSeparator(fs::path(folder).parent_path().parent_path().string());
         }
@@ -280,8 +349,12 @@ void BackupDialog::removeSet(const fs::path& set) const {
             fs::remove(set / name, ignored);
     }
     std::error_code ec;
-    if (!fs::remove(set, ec) || ec)
-        platform_.messages.ok(ec ? ec.message() : set.string(), MsgIcon::Error);
+    if (!fs::remove(set, ec) || ec) {
+        std::string why = ec ? ec.message() : std::string();
+        platform_.messages.ok("De oude backupset " + set.string() + " kan niet worden verwijderd." +
+                                  (why.empty() ? "" : "\n") + why,
+                              MsgIcon::Error);
+    }
 }
 
 void BackupDialog::runBackup() {
@@ -384,6 +457,17 @@ void BackupDialog::runRestore() {
         platform_.messages.ok(folder_ + " bevat geen backupbestanden voor Ambon.", MsgIcon::Error);
         return;
     }
+    // Every data file is about to be replaced: whatever was entered since the set was
+    // made is lost.
+    const std::string setName = lastComponent(folder_);
+    const std::string madeAt = setTimeText(setName);
+    if (!platform_.messages.yesNo(
+            fillText("Herstellen vervangt al je gegevens door die van de backupset %1, gemaakt "
+                     "op %2.\n\nWat je daarna hebt ingevoerd of gewijzigd, gaat verloren. Wil "
+                     "je deze backupset terugzetten?",
+                     setName, &madeAt),
+            false, MsgIcon::Warning))
+        return;
 
     // Every new file is written beside the one it replaces before the first is replaced.
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -421,6 +505,9 @@ void BackupDialog::runRestore() {
     doc_.reloadAll();
     // The fonts live in the settings file that came back with the set.
     doc_.loadFonts(false);
+    platform_.messages.ok(
+        fillText("Het herstel is klaar: de gegevens van de backupset %1 zijn teruggezet.", setName),
+        MsgIcon::Information);
     closeOk();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,13 @@ public:
 
     // The name of the set folder made at that time, e.g. "Amb_24343_1530_08Dec24".
     static std::string setFolderName(const LocalDateTime& time);
-    // Set folders are recognised by their name.
+    // Whether a folder name has the whole form of a set name; the time it tells.
     static bool isSetName(const std::string& name);
+    static std::optional<LocalDateTime> setNameTime(const std::string& name);
+    // A set folder: its name has the form of a set name and it holds at least one of the
+    // data files of a set. Only such a folder is offered for a restore or removed to make
+    // room.
+    static bool isSetFolder(const std::filesystem::path& folder);
     // The twelve files of a set, in the order they are copied.
     static std::vector<std::string> setFiles();
 
@@ -92,7 +98,7 @@ private:
     // The folder's last name component (of a folder ending in "/").
     static std::string lastComponent(const std::string& folder);
     static std::string withSeparator(std::string folder);
-    bool folderIsSet() const { return isSetName(lastComponent(folder_)); }
+    bool folderIsSet() const { return isSetFolder(folder_); }
     // The set folders inside a folder, sorted by name.
     static std::vector<std::string> listSets(const std::filesystem::path& folder);
     // The map pictures named by the congregations, each once.
@@ -102,6 +108,8 @@ private:
     void refreshStatus();
     void showProgress(std::string text);
 
+    // When a set was made, from its name ("8 december 2024 om 15:30").
+    std::string setTimeText(const std::string& name) const;
     void runBackup();
     void removeSet(const std::filesystem::path& set) const;
     void runRestore();

@@ -243,9 +243,32 @@ void PackageImportDialog::ok() {
         return;
     }
     if (trimmed(name_).empty()) return;
+    if (!homeImportAgreed()) return;
     runImport();
     imported_ = true;
     closeOk();
+}
+
+bool PackageImportDialog::homeImportAgreed() {
+    if (match_ == 0 || detached_.empty()) return true;
+    const CongregationEntry& cong = doc_.congregations().entry(match_ - 1);
+    if (cong.congId == 0 || cong.congId != doc_.homeCongId()) return true;
+    // The package of the own congregation names only its outgoing speakers and office
+    // holders: importing it would leave every other brother of the congregation without
+    // one, and with him his duties as chairman or reader.
+    const std::string count = std::to_string(detached_.size());
+    const bool agreed = platform_.messages.yesNo(
+        fillText("Dit is een pakket van je eigen gemeente %1. Zo'n pakket bevat meestal alleen de "
+                 "uitzendsprekers en de broeders met een taak in de gemeente.\n\n",
+                 cong.name) +
+            fillText("Bij het importeren komen %1 broeder(s) van %2 die niet in het pakket "
+                     "staan zonder gemeente te staan (zie de lijst onderaan). Ze worden dan niet "
+                     "meer als voorzitter of lezer voorgesteld.\n\nWil je het pakket toch "
+                     "importeren?",
+                     count, &cong.name),
+        false, MsgIcon::Warning);
+    setFocus(agreed ? Ok : Cancel);
+    return agreed;
 }
 
 void PackageImportDialog::runImport() {

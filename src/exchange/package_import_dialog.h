@@ -83,6 +83,9 @@ private:
     void lookUpCongregation();
     void collectDetached();
     int selectedMatched() const;
+    // Importing the own congregation's package detaches the brothers it leaves out: the
+    // user is asked first (default No). True to go on.
+    bool homeImportAgreed();
     void runImport();
 
     CAmbDoc& doc_;

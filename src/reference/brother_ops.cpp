@@ -57,14 +57,7 @@ void clearBrotherRefs(CAmbDoc& doc, std::size_t index, std::int16_t congId) {
 
     if (congId != 0) return;
     if (brother.extraNo != 0) doc.brothers().freeExtra(brother.extraNo, id);
-    for (int i = 1; i < kWeekWindow; ++i) {
-        WeekRecord& w = doc.weeks().slot(i);
-        if (w.chairmanId == id) w.chairmanId = 0;
-        if (w.speakerId == id) w.speakerId = 0;
-        if (w.readerId == id) w.readerId = 0;
-        for (auto& s : w.outSpeakerId)
-            if (s == id) s = 0;
-    }
+    doc.weeks().forgetBrother(id);
     doc.saveWeeks();
 }
 
@@ -106,10 +99,7 @@ bool moveBrother(CAmbDoc& doc, Messages& messages, std::size_t index, std::int16
 }
 
 void retagLocalTalks(CAmbDoc& doc, std::int16_t brotherId, std::int16_t congId) {
-    for (int i = 1; i < kWeekWindow; ++i) {
-        WeekRecord& w = doc.weeks().slot(i);
-        if (w.speakerId == brotherId) w.speakerCongId = congId;
-    }
+    doc.weeks().retagSpeaker(brotherId, congId);
     doc.saveWeeks();
 }
 

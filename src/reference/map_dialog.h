@@ -2,6 +2,7 @@
 // data directory and lets the user choose another one. The caller stores the name.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/dialog_view.h"
@@ -52,6 +53,12 @@ public:
     const CPicture& picture() const { return picture_; }
 
 private:
+    // Whether the file lies in the data directory itself.
+    bool inDataDirectory(const std::filesystem::path& file) const;
+    // Offers to copy a picture from elsewhere into the data directory, asking before a
+    // file of that name is replaced. True when the data directory now holds it.
+    bool copyIntoDataDirectory(const std::filesystem::path& file);
+
     CAmbDoc& doc_;
     Platform& platform_;
     std::string fileName_;

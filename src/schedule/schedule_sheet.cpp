@@ -16,6 +16,27 @@ std::string text(int id) {
     return std::string(stringText(id));
 }
 
+// A week as it counts for the plan: a week with nothing in it is the same whether or not
+// it is marked in use.
+WeekRecord planned(WeekRecord w) {
+    WeekRecord blank;
+    blank.week = w.week;
+    blank.flags = w.flags & WeekRecord::kInUse;
+    if (w == blank) w.flags = 0;
+    return w;
+}
+
+std::vector<WeekRecord> copyOf(const Weeks& weeks) {
+    std::vector<WeekRecord> copy;
+    copy.reserve(kWeekWindow);
+    for (int i = 0; i < kWeekWindow; ++i) copy.push_back(weeks.slot(i));
+    return copy;
+}
+
+void copyInto(const std::vector<WeekRecord>& from, Weeks& to) {
+    for (int i = 0; i < kWeekWindow; ++i) to.slot(i) = from[static_cast<std::size_t>(i)];
+}
+
 }  // namespace
 
 std::vector<SheetPage> sheetPageOrder(bool planHospitality, bool planReaders) {
@@ -75,9 +96,10 @@ bool schedulePageBuilt(SheetPage page) {
 
 CTabSchedule::CTabSchedule(CAmbDoc& doc, Platform& platform, CommandSender sendCommand,
                            PageFactory factory)
-    : platform_(platform), sendCommand_(std::move(sendCommand)) {
+    : doc_(doc), platform_(platform), sendCommand_(std::move(sendCommand)) {
     order_ = sheetPageOrder(doc.settings().planHospitality != 0, doc.settings().planReaders != 0);
     doc.setSheetWeek(doc.todayWeek());
+    stored_ = copyOf(doc.weeks());
     for (SheetPage kind : order_) {
         std::unique_ptr<SchedulePage> page;
         if (factory)
@@ -142,11 +164,40 @@ CTabSchedule::View CTabSchedule::view() const {
 
 void CTabSchedule::chooseEditCommand(int command) {
     if (command != kCongregationsCommand && command != kBrothersCommand) return;
-    if (sendCommand_) sendCommand_(command);
+    if (sendCommand_) {
+        // Deleting or moving a brother or a congregation writes "history.dat" at once.
+        // The lists therefore work on the plan as it was when the sheet opened, and the
+        // sheet's plan is held apart meanwhile and made to follow what they change.
+        Weeks& table = doc_.weeks();
+        Weeks held(doc_.io());
+        held.setFirstWeek(table.firstWeek());
+        copyInto(copyOf(table), held);
+        copyInto(stored_, table);
+        table.setFollower(&held);
+        sendCommand_(command);
+        table.setFollower(nullptr);
+        stored_ = copyOf(table);
+        copyInto(copyOf(held), table);
+    }
     // The lists may have renamed, moved or removed brothers and congregations that the
     // pages show.
     for (auto& p : pages_)
         if (p && p->initialised()) p->siblingRefresh();
+}
+
+bool CTabSchedule::planChanged() const {
+    Weeks stored(doc_.io());
+    stored.setFirstWeek(doc_.weeks().firstWeek());
+    stored.load();
+    for (int i = 0; i < kWeekWindow; ++i)
+        if (planned(stored.slot(i)) != planned(doc_.weeks().slot(i))) return true;
+    Specials storedEvents(doc_.io());
+    storedEvents.load();
+    const auto& events = doc_.specials().events();
+    if (storedEvents.count() != events.size()) return true;
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (storedEvents.event(i).encode() != events[i].encode()) return true;
+    return false;
 }
 
 void CTabSchedule::ok() {
@@ -156,6 +207,11 @@ void CTabSchedule::ok() {
 }
 
 void CTabSchedule::cancel() {
+    if (planChanged() &&
+        !platform_.messages.yesNo("De planning is gewijzigd.\n\nWil je het planningsvenster "
+                                  "sluiten zonder de wijzigingen op te slaan?",
+                                  false))
+        return;
     for (auto& p : pages_)
         if (p && p->initialised()) p->sheetCancel();
     closeCancel();

@@ -98,21 +98,33 @@ public:
     void refreshSiblings(const SchedulePage& from) override;
 
     // "Bewerk" menu: the main window runs the command above the sheet; afterwards every
-    // page that shows data rebuilds, since names may have changed or gone.
+    // page that shows data rebuilds, since names may have changed or gone. The lists
+    // write the plan when they delete or move someone; they write it as it was stored,
+    // with only their own changes, and the sheet's unsaved plan follows those changes,
+    // so that OK and Cancel still decide about the sheet's own edits.
     void chooseEditCommand(int command);
-    // OK and Cancel: the pages that were shown save or discard their work.
+    // OK and Cancel: the pages that were shown save or discard their work. Cancel (and
+    // Escape) asks first when the plan differs from the stored one; No keeps the sheet
+    // open.
     void ok();
     void cancel();
+    // Whether the week table or the special events differ from "history.dat" and
+    // "special.dat", that is whether Cancel would throw something away.
+    bool planChanged() const;
     // The window's close box: refused with a message, the sheet stays open.
     void closeBox();
 
 private:
+    CAmbDoc& doc_;
     Platform& platform_;
     CommandSender sendCommand_;
     std::vector<SheetPage> order_;
     std::vector<std::unique_ptr<SchedulePage>> pages_;  // by index; null for absent pages
     int active_ = 0;
     bool shown_ = false;
+    // The week table as the sheet found it, with what the lists of "Bewerk" changed in it
+    // since: what the lists work on, and what they write.
+    std::vector<WeekRecord> stored_;
 };
 
 }  // namespace ambon

@@ -228,7 +228,10 @@ void TalkPicker::pressHistory() {
 
 void TalkPicker::ok() {
     if (singleChoice_) {
-        talkNo_ = selectedRow_ >= 0 ? rowTalks_[static_cast<std::size_t>(selectedRow_)] : 0;
+        // Without a selection the week keeps its talk: the list may simply not show it
+        // (the wishlist limit, a topic or a recency filter).
+        talkNo_ =
+            selectedRow_ >= 0 ? rowTalks_[static_cast<std::size_t>(selectedRow_)] : givenTalkNo_;
     }
     // In set mode the set already follows the list's selection.
     closeOk();

@@ -90,8 +90,8 @@ public:
     void ok();
     void cancel();
 
-    // After OK in single-choice mode: the chosen talk number, 0 for none; otherwise the
-    // talk as it was given.
+    // After OK in single-choice mode: the talk of the selected row, or the talk as it was
+    // given when no row is selected; otherwise the talk as it was given.
     int chosenTalkNo() const { return accepted() ? talkNo_ : givenTalkNo_; }
     // After OK in set mode: the edited set; otherwise the set as it was given.
     const TalkSet& talks() const { return accepted() && !singleChoice_ ? set_ : given_; }

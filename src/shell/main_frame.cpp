@@ -266,7 +266,11 @@ void CMainFrame::buildRoutes() {
     });
     addRoute(cmd::EditHistory, [this] {
         // Without an own congregation there is nobody to plan for.
-        if (doc_.homeCongId() == 0) return;
+        if (const std::string missing = missingForCommand(doc_, cmd::EditHistory);
+            !missing.empty()) {
+            platform_.messages.ok(missing, MsgIcon::Information);
+            return;
+        }
         WeekHistoryDialog editor(doc_, platform_);
         platform_.screens.run(editor);
         // Weeks left with changes are in the table even when the editor was cancelled.
@@ -287,7 +291,14 @@ bool CMainFrame::isEnabled(int command) const {
 }
 
 void CMainFrame::execute(int command) {
-    if (!isEnabled(command)) return;
+    if (!isEnabled(command)) {
+        // A panel button stays available when its command has nothing to work on yet:
+        // it says what is missing instead of doing nothing.
+        const std::string missing =
+            routes_.count(command) != 0 ? missingForCommand(doc_, command) : std::string();
+        if (!missing.empty()) platform_.messages.ok(missing, MsgIcon::Information);
+        return;
+    }
     routes_.at(command)();
 }
 

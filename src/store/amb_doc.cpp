@@ -236,13 +236,7 @@ void CAmbDoc::deleteCongregation(std::size_t index) {
         }
         brothers_.setEntryCongId(b, 0);
     }
-    // The oldest week of the table keeps its references, as it always has.
-    for (int i = 1; i < kWeekWindow; ++i) {
-        WeekRecord& w = weeks_.slot(i);
-        if (w.speakerCongId == key) w.speakerCongId = 0;
-        for (auto& c : w.outCongId)
-            if (c == key) c = 0;
-    }
+    weeks_.forgetCongregation(key);
     // The freed id is handed to the next congregation added; it must not inherit weeks.
     weeks_.save();
     congregations_.writeCongregationSlot(slot, CongregationRecord{});

@@ -86,4 +86,34 @@ int Weeks::weeksInUse() const {
     return n;
 }
 
+void Weeks::forgetBrother(std::int16_t brotherId) {
+    for (int i = 1; i < kWeekWindow; ++i) {
+        WeekRecord& w = slot(i);
+        if (w.chairmanId == brotherId) w.chairmanId = 0;
+        if (w.speakerId == brotherId) w.speakerId = 0;
+        if (w.readerId == brotherId) w.readerId = 0;
+        for (auto& s : w.outSpeakerId)
+            if (s == brotherId) s = 0;
+    }
+    if (follower_ != nullptr) follower_->forgetBrother(brotherId);
+}
+
+void Weeks::forgetCongregation(std::int16_t congId) {
+    for (int i = 1; i < kWeekWindow; ++i) {
+        WeekRecord& w = slot(i);
+        if (w.speakerCongId == congId) w.speakerCongId = 0;
+        for (auto& c : w.outCongId)
+            if (c == congId) c = 0;
+    }
+    if (follower_ != nullptr) follower_->forgetCongregation(congId);
+}
+
+void Weeks::retagSpeaker(std::int16_t brotherId, std::int16_t congId) {
+    for (int i = 1; i < kWeekWindow; ++i) {
+        WeekRecord& w = slot(i);
+        if (w.speakerId == brotherId) w.speakerCongId = congId;
+    }
+    if (follower_ != nullptr) follower_->retagSpeaker(brotherId, congId);
+}
+
 }  // namespace ambon

@@ -48,6 +48,19 @@ public:
     const WeekRecord& slot(int i) const { return (*table_)[static_cast<std::size_t>(i)]; }
     int weeksInUse() const;
 
+    // What the plan does when a brother or a congregation goes, or a brother moves. The
+    // oldest week of the window keeps its references, as it always has.
+    // The brother is no longer chairman, visiting speaker, reader or outgoing speaker.
+    void forgetBrother(std::int16_t brotherId);
+    // No visiting speaker comes from the congregation and nobody goes out to it.
+    void forgetCongregation(std::int16_t congId);
+    // The weeks the brother speaks in as a visiting speaker name his new congregation.
+    void retagSpeaker(std::int16_t brotherId, std::int16_t congId);
+    // Another week table that the three changes above are made to as well, while it is
+    // set: a plan held apart from this one (the planning sheet's unsaved edits) follows
+    // the lists that delete and move brothers and congregations. nullptr for none.
+    void setFollower(Weeks* follower) { follower_ = follower; }
+
 private:
     using Table = std::array<WeekRecord, kWeekWindow>;
 
@@ -57,6 +70,7 @@ private:
     const WeekRecord blank_{};
     int firstWeek_ = 0;
     int skipped_ = 0;
+    Weeks* follower_ = nullptr;
 };
 
 }  // namespace ambon

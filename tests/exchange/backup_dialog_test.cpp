@@ -73,6 +73,37 @@ TEST(BackupSetName, FollowsTheLocalTime) {
     for (const auto& c : cases) EXPECT_EQ(B::setFolderName(c.time), c.name);
 }
 
+TEST(BackupSetName, OnlyTheWholeFormIsASetName) {
+    struct Case {
+        const char* name;
+        bool set;
+    };
+    const Case cases[] = {
+        {"Amb_24343_1530_08Dec24", true},
+        {"Amb_24061_0905_01Mar24", true},
+        {"Amb_24061_0905_01mrt24", true},  // a month named in another language
+        {"Amb_2019 vakantie", false},
+        {"Amb_", false},
+        {"Ambassade", false},
+        {"Amb_24343_1530_08Dec24 kopie", false},
+        {"Amb_24343_1530_08Dec25", false},  // two different years
+        {"Amb_24343_1530_09Dec24", false},  // day 343 of 2024 is the 8th
+        {"Amb_24343_2530_08Dec24", false},  // no hour 25
+        {"Amb_24343_1530_08De24", false},   // too short for a month
+        {"Amb_24343_1530_08D3c24", false},  // a digit in the month
+        {"amb_24343_1530_08Dec24", false},
+        {"Amb_24367_1530_08Dec24", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(B::isSetName(c.name), c.set) << c.name;
+    const auto t = B::setNameTime("Amb_24061_0905_01Mar24");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->year, 2024);
+    EXPECT_EQ(t->month, 3);
+    EXPECT_EQ(t->day, 1);
+    EXPECT_EQ(t->hour, 9);
+    EXPECT_EQ(t->minute, 5);
+}
+
 // The standard world in the data directory (Emmen and Hoorn with map pictures), a
 // backup folder beside it, and the clock at 8 December 2024, 15:30.
 class BackupTest : public ::testing::Test {
@@ -217,15 +248,23 @@ TEST_F(BackupTest, KeepsTheThreeNewestSetsBeforeAddingOne) {
          {"Amb_24001_1000_01Jan24", "Amb_24100_1000_09Apr24", "Amb_24200_1000_18Jul24",
           "Amb_24300_1000_26Oct24", "Amb_24310_1000_05Nov24"})
         makeSet(name);
-    // Not a set: the name only starts like one.
-    fs::create_directory(backups.file("Ambassade"));
-    writeBytes(backups.file("Ambassade") / "foto.jpg", {1, 2, 3});
+    // Not sets: names that only start like one, and a folder with a set's name that
+    // holds nothing of a set. They sort before the sets and would go first.
+    for (const char* name : {"Ambassade", "Amb_2019 vakantie", "Amb_23001_1000_01Jan23"}) {
+        fs::create_directory(backups.file(name));
+        writeBytes(backups.file(name) / "foto.jpg", {1, 2, 3});
+        writeBytes(backups.file(name) / "strand.JPG", {4, 5});
+    }
     open(B::Mode::Backup).ok();
     EXPECT_EQ(folderNames(backups.path()),
-              (std::vector<std::string>{"Amb_24200_1000_18Jul24", "Amb_24300_1000_26Oct24",
+              (std::vector<std::string>{"Amb_2019 vakantie", "Amb_23001_1000_01Jan23",
+                                        "Amb_24200_1000_18Jul24", "Amb_24300_1000_26Oct24",
                                         "Amb_24310_1000_05Nov24", "Amb_24343_1530_08Dec24",
                                         "Ambassade"}));
-    EXPECT_EQ(folderNames(backups.file("Ambassade")), std::vector<std::string>{"foto.jpg"});
+    for (const char* name : {"Ambassade", "Amb_2019 vakantie", "Amb_23001_1000_01Jan23"})
+        EXPECT_EQ(folderNames(backups.file(name)),
+                  (std::vector<std::string>{"foto.jpg", "strand.JPG"}))
+            << name;
     EXPECT_EQ(screen->view().status.text, "Backup is complete!");
     EXPECT_TRUE(f.tp.messages.shown.empty());
 }
@@ -239,7 +278,9 @@ TEST_F(BackupTest, AnOldSetThatCannotBeRemovedIsReportedAndTheBackupGoesOn) {
     open(B::Mode::Backup).ok();
     ASSERT_EQ(f.tp.messages.shown.size(), 1u);
     EXPECT_EQ(f.tp.messages.lastText(),
-              std::error_code(ENOTEMPTY, std::system_category()).message());
+              "De oude backupset " + backups.file("Amb_24001_1000_01Jan24").string() +
+                  " kan niet worden verwijderd.\n" +
+                  std::error_code(ENOTEMPTY, std::system_category()).message());
     EXPECT_EQ(folderNames(backups.file("Amb_24001_1000_01Jan24")),
               std::vector<std::string>{"notes.txt"});
     EXPECT_TRUE(fs::is_directory(backups.file("Amb_24343_1530_08Dec24")));
@@ -304,6 +345,11 @@ TEST_F(BackupTest, RestoreListsTheSetsOfTheFolder) {
     makeSet("Amb_24300_1000_26Oct24");
     makeSet("Amb_24100_1000_09Apr24");
     fs::create_directory(backups.file("Ambassade"));
+    writeBytes(backups.file("Ambassade") / "cong.dat", {1});
+    fs::create_directory(backups.file("Amb_2019 vakantie"));
+    writeBytes(backups.file("Amb_2019 vakantie") / "talk.dat", {1});
+    fs::create_directory(backups.file("Amb_24200_1000_18Jul24"));
+    writeBytes(backups.file("Amb_24200_1000_18Jul24") / "foto.jpg", {1});
     auto& r = open(B::Mode::Restore);
     auto v = r.view();
     EXPECT_EQ(v.caption, "Restore");
@@ -376,6 +422,10 @@ public:
 
     fs::path set;
     std::map<std::string, std::vector<std::uint8_t>> saved, before;
+    const std::string restoreQuestion =
+        "Herstellen vervangt al je gegevens door die van de backupset Amb_24343_1530_08Dec24, "
+        "gemaakt op 8 december 2024 om 15:30.\n\nWat je daarna hebt ingevoerd of gewijzigd, "
+        "gaat verloren. Wil je deze backupset terugzetten?";
 };
 
 // With the whole set, and with a set that lacks "xtend.dat".
@@ -387,9 +437,15 @@ TEST_P(RestoreFromSetTest, ReplacesTheFilesAndReloads) {
     auto& r = openOnSet();
     std::vector<std::string> progress;
     r.setProgress([&](const std::string& line) { progress.push_back(line); });
+    f.tp.messages.answer(MsgResult::Yes);
     r.ok();
     EXPECT_TRUE(r.accepted());
-    EXPECT_TRUE(f.tp.messages.shown.empty());
+    ASSERT_EQ(f.tp.messages.shown.size(), 2u);
+    EXPECT_EQ(f.tp.messages.shown[0].text, restoreQuestion);
+    EXPECT_EQ(f.tp.messages.shown[0].defaultButton, MsgResult::No);
+    EXPECT_EQ(f.tp.messages.shown[1].text,
+              "Het herstel is klaar: de gegevens van de backupset Amb_24343_1530_08Dec24 zijn "
+              "teruggezet.");
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.front(), "Restoring file speakers.dat");
 
@@ -413,6 +469,18 @@ TEST_P(RestoreFromSetTest, ReplacesTheFilesAndReloads) {
     EXPECT_EQ(f.doc->congregations().count(), 3u);
 }
 
+TEST_F(RestoreTest, NoToTheQuestionRestoresNothing) {
+    auto& r = openOnSet();
+    r.ok();  // the question's default: No
+    ASSERT_EQ(f.tp.messages.shown.size(), 1u);
+    EXPECT_EQ(f.tp.messages.shown[0].text, restoreQuestion);
+    EXPECT_EQ(f.tp.messages.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_FALSE(r.closed());
+    EXPECT_EQ(currentFiles(), before);
+    EXPECT_TRUE(hasZwolle());
+    EXPECT_EQ(f.doc->settings().planReaders, 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sets, RestoreFromSetTest, ::testing::Bool(), [](const auto& info) {
     return std::string(info.param ? "WholeSet" : "SetWithoutXtend");
 });
@@ -421,6 +489,8 @@ struct RestoreFailure {
     const char* id;
     std::function<void(RestoreTest&)> spoil;
     const char* shows;
+    // Whether the set was read whole, so that the question came before the failure.
+    bool asked;
 };
 
 void PrintTo(const RestoreFailure& failure, std::ostream* os) {
@@ -435,9 +505,12 @@ class RestoreFailureTest : public RestoreTest,
 TEST_P(RestoreFailureTest, NothingIsReplaced) {
     GetParam().spoil(*this);
     auto& r = openOnSet();
+    // Yes to the question, where it comes: a set that cannot be read is refused before.
+    f.tp.messages.answer(MsgResult::Yes);
     r.ok();
     EXPECT_FALSE(r.closed());
-    ASSERT_EQ(f.tp.messages.shown.size(), 1u);
+    ASSERT_EQ(f.tp.messages.shown.size(), GetParam().asked ? 2u : 1u);
+    if (GetParam().asked) EXPECT_EQ(f.tp.messages.shown[0].text, restoreQuestion);
     EXPECT_NE(f.tp.messages.lastText().find(GetParam().shows), std::string::npos)
         << f.tp.messages.lastText();
     EXPECT_NE(f.tp.messages.lastText().find("Er is niets vervangen."), std::string::npos);
@@ -453,13 +526,13 @@ INSTANTIATE_TEST_SUITE_P(
                                          fs::remove(t.set / "talk.dat");
                                          fs::create_directory(t.set / "talk.dat");
                                      },
-                                     "talk.dat"},
+                                     "talk.dat", false},
                       RestoreFailure{"UnreadablePicture",
                                      [](RestoreTest& t) {
                                          fs::create_symlink(t.set / "missing",
                                                             t.set / "broken.jpg");
                                      },
-                                     "broken.jpg"},
+                                     "broken.jpg", false},
                       // The temporary file for cong.dat cannot be made, after those of the files
                       // before it in the set's order were written beside their originals.
                       RestoreFailure{"UnwritableDataFile",
@@ -467,17 +540,30 @@ INSTANTIATE_TEST_SUITE_P(
                                          fs::create_directory(t.f.dir.file(".cong.dat.tmp"));
                                          writeBytes(t.f.dir.file(".cong.dat.tmp") / "keep", {1});
                                      },
-                                     "cong.dat kan niet worden geschreven"}),
+                                     "cong.dat kan niet worden geschreven", true}),
     [](const auto& info) { return std::string(info.param.id); });
 
+// A folder named like a set without any file of a set is no set: not listed, and not
+// accepted through "Blader" either; nor is a set-named folder refused as backup target.
 TEST_F(BackupTest, AFolderWithoutSetFilesIsNoBackup) {
     fs::create_directory(backups.file("Amb_24300_1000_26Oct24"));
+    writeBytes(backups.file("Amb_24300_1000_26Oct24") / "kaart.jpg", {1});
     auto& r = open(B::Mode::Restore);
-    r.selectSet(0);
+    EXPECT_TRUE(r.view().sets.rows.empty());
+    EXPECT_FALSE(r.view().sets.visible);
+    f.tp.folders.answers.push_back(backups.file("Amb_24300_1000_26Oct24").string());
+    r.pressBrowse();
+    EXPECT_FALSE(r.view().ok.visible);
+    EXPECT_EQ(r.view().status.text, "");
     r.ok();
     EXPECT_FALSE(r.closed());
-    ASSERT_EQ(f.tp.messages.shown.size(), 1u);
-    EXPECT_EQ(f.tp.messages.lastText(), r.folder() + " bevat geen backupbestanden voor Ambon.");
+    EXPECT_TRUE(f.tp.messages.shown.empty());
+
+    auto& b = open(B::Mode::Backup);
+    f.tp.folders.answers.push_back(backups.file("Amb_24300_1000_26Oct24").string());
+    b.pressBrowse();
+    EXPECT_TRUE(f.tp.messages.shown.empty());
+    EXPECT_EQ(b.folder(), base() + "Amb_24300_1000_26Oct24/");
 }
 
 }  // namespace

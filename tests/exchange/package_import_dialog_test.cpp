@@ -114,6 +114,7 @@ TEST_F(PackageImportTest, ImportMovesOverwritesAddsAndDetachesWithoutDeleting) {
 
     D d(*doc, tp.platform, "p.c1d",
         {congRecord("Assen"), jan, piet, nieuw, brotherRecord("Kees", "Visser")});
+    tp.messages.answer(MsgResult::Yes);  // Assen is the own congregation
     d.ok();
     ASSERT_TRUE(d.imported());
     ASSERT_TRUE(d.closed());
@@ -168,6 +169,49 @@ TEST_F(PackageImportTest, ImportMovesOverwritesAddsAndDetachesWithoutDeleting) {
     EXPECT_EQ(std::find(local.begin(), local.end(), Bert), local.end());
 }
 
+// The own congregation's package holds only its outgoing speakers and office holders:
+// importing it would take every other brother out of the congregation. That is asked
+// first, and No changes nothing.
+TEST_F(PackageImportTest, TheOwnCongregationsPackageIsImportedOnlyAfterAYes) {
+    const auto speakersBefore = dir.read("speakers.dat");
+    const std::vector<PackageRecord> own = {congRecord("Assen"), brotherRecord("Jan", "Bakker"),
+                                            brotherRecord("Kees", "Visser")};
+    D d(*doc, tp.platform, "Assen.c1d", own);
+    d.ok();  // the question's default: No
+    ASSERT_EQ(tp.messages.shown.size(), 1u);
+    EXPECT_EQ(tp.messages.shown[0].text,
+              "Dit is een pakket van je eigen gemeente Assen. Zo'n pakket bevat meestal alleen de "
+              "uitzendsprekers en de broeders met een taak in de gemeente.\n\nBij het "
+              "importeren komen 2 broeder(s) van Assen die niet in het pakket staan zonder "
+              "gemeente te staan (zie de lijst onderaan). Ze worden dan niet meer als "
+              "voorzitter of lezer voorgesteld.\n\nWil je het pakket toch importeren?");
+    EXPECT_EQ(tp.messages.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(tp.messages.shown[0].defaultButton, MsgResult::No);
+    EXPECT_FALSE(d.closed());
+    EXPECT_FALSE(d.imported());
+    EXPECT_EQ(dir.read("speakers.dat"), speakersBefore);
+    EXPECT_EQ(congOf(Henk), Assen);
+
+    tp.messages.answer(MsgResult::Yes);
+    d.ok();
+    EXPECT_TRUE(d.imported());
+    EXPECT_EQ(brotherSlot(Bert).congId, 0);
+    EXPECT_EQ(brotherSlot(Henk).congId, 0);
+    EXPECT_EQ(brotherSlot(Jan).congId, Assen);
+
+    // Another congregation's package, or one that names everybody, is not asked about.
+    tp.messages.shown.clear();
+    D emmen(*doc, tp.platform, "Emmen.c1d", {congRecord("Emmen")});
+    ASSERT_TRUE(emmen.view().detachGroup.visible);  // Piet would be detached
+    emmen.ok();
+    EXPECT_TRUE(emmen.imported());
+    D whole(*doc, tp.platform, "Assen.c1d", own);
+    ASSERT_FALSE(whole.view().detachGroup.visible);
+    whole.ok();
+    EXPECT_TRUE(whole.imported());
+    EXPECT_TRUE(tp.messages.shown.empty());
+}
+
 TEST_F(PackageImportTest, FirstAndLastNamesAreMatchedEachOnTheirOwn) {
     BrotherRecord vanDijk = test::brother("Jan van", "Dijk", 0, Hoorn);
     doc->brothers().addBrother(vanDijk, {});
@@ -203,6 +247,7 @@ TEST_F(PackageImportTest, ContactDetailsAndTheRemark) {
     // Without contact details in the package: Jan's extra record (no remark) is freed.
     {
         D d(*doc, tp.platform, "p.c1d", {congRecord("Assen"), brotherRecord("Jan", "Bakker")});
+        tp.messages.answer(MsgResult::Yes);  // Assen is the own congregation
         d.ok();
         EXPECT_EQ(brotherSlot(Jan).extraNo, 0);
         EXPECT_EQ(extraSlot(1).brotherId, 0);
@@ -218,6 +263,7 @@ TEST_F(PackageImportTest, ContactDetailsAndTheRemark) {
     doc->brothers().writeBrotherSlot(Kees, kees);
     doc->brothers().refreshBrotherEntry(indexOf(Kees), Kees, kees);
     D d(*doc, tp.platform, "p.c1d", {congRecord("Assen"), brotherRecord("Kees", "Visser")});
+    tp.messages.answer(MsgResult::Yes);
     d.ok();
     EXPECT_EQ(brotherSlot(Kees).extraNo, number);
     EXPECT_EQ(extraSlot(number).remark, "Alleen zondag");
@@ -270,6 +316,7 @@ TEST_F(PackageImportTest, ANewNameIsConfirmedFirstAndChangesWhoIsDetached) {
     EXPECT_FALSE(d.closed());
     EXPECT_EQ(d.view().ok.text, "OK");
     EXPECT_EQ(brotherSlot(Kees).congId, Assen);
+    tp.messages.answer(MsgResult::Yes);  // Assen is the own congregation
     d.ok();
     EXPECT_TRUE(d.imported());
     EXPECT_EQ(brotherSlot(Kees).congId, 0);
@@ -296,6 +343,7 @@ TEST_F(PackageImportTest, PackageWeeksReplaceHisComingWeeksAndReachTheFile) {
     jan.weeks[1] = static_cast<std::uint16_t>(today - 5);  // past: not added
     jan.weeks[2] = static_cast<std::uint16_t>(today + 10);
     D d(*doc, tp.platform, "p.c1d", {congRecord("Assen"), jan});
+    tp.messages.answer(MsgResult::Yes);  // Assen is the own congregation
     d.ok();
     // Read back from "blackout.dat".
     ASSERT_TRUE(doc->reloadAll());
@@ -406,6 +454,8 @@ TEST_F(PackageFileTest, RandomBytesNeverCrashAndOnlyPackagesAreImported) {
         rows.push_back(static_cast<int>(random() % 9) - 2);  // out of range: ignored
         d.selectRows(rows);
         d.view();
+        // Into the own congregation too.
+        tp.messages.answers.assign(1, MsgResult::Yes);
         d.ok();
         if (d.imported()) ++imported;
         // Nobody is ever deleted, and every brother's slot still holds him.

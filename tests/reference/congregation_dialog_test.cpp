@@ -443,7 +443,7 @@ TEST_F(CongregationDialogTest, TheMapScreenGivesTheNameStoredWithTheCongregation
     auto l = list(0);  // Assen, map "assen.jpg"
     C dialog(*f.doc, f.tp.platform, *l, false);
     std::string opened;
-    f.tp.files.answers.push_back("/elders/" + longName);
+    f.tp.files.answers.push_back(f.dir.file(longName).string());
     f.tp.screens.onMapDialog = [&](MapDialog& map) {
         opened = map.fileName();
         map.pressSelect();

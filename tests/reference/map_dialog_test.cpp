@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "reference/congregation_dialog.h"
@@ -118,7 +119,7 @@ TEST_F(MapDialogTest, AMissingOrUnreadableMapIsNotKeptOnOk) {
     }
 }
 
-TEST_F(MapDialogTest, AChosenFileIsLookedUpByNameInTheDataDirectory) {
+TEST_F(MapDialogTest, AFileOfTheDataDirectoryIsTakenAsItIs) {
     MapDialog map(*f.doc, f.tp.platform, "");
     // Cancelled: nothing changes.
     map.pressSelect();
@@ -127,22 +128,94 @@ TEST_F(MapDialogTest, AChosenFileIsLookedUpByNameInTheDataDirectory) {
               "Selecteer een kaart bestand (JPG)|" + f.doc->dataDir().path().string());
     EXPECT_TRUE(map.view().rules.visible);
 
-    // Chosen in another folder: the same name in the data directory is the one shown.
-    f.tp.files.answers.push_back("/home/broeder/Downloads/emmen.jpg");
+    f.tp.files.answers.push_back(f.dir.file("emmen.jpg").string());
     map.pressSelect();
     EXPECT_EQ(map.fileName(), "emmen.jpg");
     EXPECT_TRUE(map.view().pictureShown);
     EXPECT_FALSE(map.view().rules.visible);
     EXPECT_EQ(map.picture().width(), 96);
+    EXPECT_TRUE(f.tp.messages.shown.empty());
+}
 
-    // A file the data directory does not have: no picture, the rules come back.
-    f.tp.files.answers.push_back("/home/broeder/Downloads/elders.jpg");
-    map.pressSelect();
-    EXPECT_EQ(map.fileName(), "elders.jpg");
-    EXPECT_FALSE(map.view().pictureShown);
-    EXPECT_TRUE(map.view().rules.visible);
-    ASSERT_EQ(f.tp.messages.shown.size(), 1u);
-    EXPECT_EQ(f.tp.messages.shown[0].caption, "CPicture Error");
+// Maps are only looked up in the data directory. A picture chosen elsewhere is offered to
+// be copied there (and a file of its name is only replaced after a second Yes); without
+// the copy the congregation keeps its map.
+TEST_F(MapDialogTest, AMapChosenElsewhereIsCopiedIntoTheDataDirectoryOrNotTaken) {
+    test::TempDataDir elsewhere;
+    elsewhere.writeText("route.jpg", FakePictureDecoder::pictureBytes(7620, 5080));
+    elsewhere.writeText("assen.jpg", FakePictureDecoder::pictureBytes(7620, 5080));
+    elsewhere.writeText("emmen.jpg", FakePictureDecoder::pictureBytes(2540, 2540));
+    elsewhere.writeText("tekst.jpg", "Dit is geen plaatje");
+    const auto assenBytes = f.dir.read("assen.jpg");
+    const std::string copyQuestion =
+        "De kaart " + elsewhere.file("route.jpg").string() +
+        " staat niet in de map met je gegevens (" + f.dir.path().string() +
+        "). Ambon zoekt kaarten alleen daar.\n\nWil je de kaart naar die map kopiëren?";
+
+    struct Case {
+        const char* what;
+        std::string file;                // chosen in the other folder
+        std::vector<MsgResult> answers;  // to the questions, in order
+        std::size_t messages;
+        std::string stored;  // the congregation's map afterwards
+        bool copied;         // the chosen file was written into the data directory
+    };
+    const Case cases[] = {
+        {"copied", "route.jpg", {MsgResult::Yes}, 1, "route.jpg", true},
+        {"copy declined", "route.jpg", {MsgResult::No}, 1, "assen.jpg", false},
+        {"a file of that name kept",
+         "assen.jpg",
+         {MsgResult::Yes, MsgResult::No},
+         2,
+         "assen.jpg",
+         false},
+        {"a file of that name replaced",
+         "assen.jpg",
+         {MsgResult::Yes, MsgResult::Yes},
+         2,
+         "assen.jpg",
+         true},
+        {"the same picture already there", "emmen.jpg", {}, 0, "emmen.jpg", false},
+        {"no picture", "tekst.jpg", {}, 1, "assen.jpg", false},
+        {"missing", "weg.jpg", {}, 1, "assen.jpg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto assen = congregation("Assen", 1);
+        assen.mapFile = "assen.jpg";
+        f.writeCongregations({assen, congregation("Emmen", 2)});
+        f.dir.write("assen.jpg", assenBytes);
+        f.tp.messages.shown.clear();
+        f.tp.messages.answers.assign(c.answers.begin(), c.answers.end());
+        bool shown = false;
+        auto choose = [&](MapDialog& map) {
+            f.tp.files.answers.push_back(elsewhere.file(c.file).string());
+            map.pressSelect();
+            shown = map.view().pictureShown;
+            map.ok();
+            return map.accepted();
+        };
+        EXPECT_EQ(mapAfter(0, choose), c.stored);
+        EXPECT_TRUE(shown);
+        ASSERT_EQ(f.tp.messages.shown.size(), c.messages);
+        if (c.file == "route.jpg") {
+            EXPECT_EQ(f.tp.messages.shown[0].text, copyQuestion);
+            EXPECT_EQ(f.tp.messages.shown[0].defaultButton, MsgResult::Yes);
+        }
+        if (c.answers.size() == 2) {
+            EXPECT_EQ(f.tp.messages.shown[1].text,
+                      "In de map met je gegevens staat al een bestand " +
+                          f.doc->dataDir().fullPath("assen.jpg") +
+                          ".\n\nWil je het vervangen door de gekozen kaart?");
+            EXPECT_EQ(f.tp.messages.shown[1].defaultButton, MsgResult::No);
+        }
+        // What the data directory holds of the chosen name.
+        if (c.file == "assen.jpg")
+            EXPECT_EQ(f.dir.read("assen.jpg"), c.copied ? elsewhere.read("assen.jpg") : assenBytes);
+        else if (c.file != "emmen.jpg")
+            EXPECT_EQ(f.dir.exists(c.file), c.copied);
+        std::filesystem::remove(f.dir.file("route.jpg"));
+    }
 }
 
 TEST_F(MapDialogTest, TheCongregationKeepsTheNameCutTo27Characters) {

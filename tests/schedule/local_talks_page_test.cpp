@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "reference/contact_card.h"
 #include "reference/speaker_history_dialog.h"
 #include "reference/talk_catalogue.h"
@@ -255,6 +257,33 @@ TEST_F(LocalTalksPageTest, TalkPickerLimitAndCongregationFilter) {
     };
     p.pressChooseTalk();
     EXPECT_EQ(tp.screens.opened.size(), 1u);
+}
+
+// The wishlist limit hides the talk the week already has (it is planned, so recently);
+// OK without choosing another must not take it away.
+TEST_F(LocalTalksPageTest, TalkPickerOkWithoutASelectionKeepsTheWeeksTalk) {
+    WishList wishes;
+    setBit(wishes.wanted, 7 - 1, true);
+    setBit(wishes.wanted, 12 - 1, true);
+    doc->wishList().setWishList(wishes);
+    plan(0, 7, 0, 0);
+    auto& p = open();
+    ASSERT_EQ(p.selectedRow(), 0);
+    tp.screens.onTalkPicker = [&](TalkPicker& picker) {
+        EXPECT_TRUE(picker.limit());
+        EXPECT_EQ(picker.rowTalks(), std::vector<int>{12});
+        EXPECT_TRUE(picker.view().list.selected.empty());
+        picker.ok();
+        return picker.accepted();
+    };
+    p.pressChooseTalk();
+    EXPECT_EQ(table(0).talkNo, 7);
+    p.sheetOk();
+    const auto stored = weeksOnDisk();
+    const auto found = std::find_if(stored.begin(), stored.end(),
+                                    [&](const WeekRecord& w) { return w.week == sheet; });
+    ASSERT_NE(found, stored.end());
+    EXPECT_EQ(found->talkNo, 7);
 }
 
 TEST_F(LocalTalksPageTest, SpeakerPickerSetsSpeakerAndHisCongregation) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
+#include "reference/brother_ops.h"
 #include "schedule/overview_page.h"
 #include "support/brother_fixture.h"
 #include "support/fake_schedule_page.h"
@@ -184,6 +186,207 @@ TEST_F(SheetTest, EditMenuRunsTheListsAndThePagesRebuild) {
     EXPECT_EQ(*log, (Log{"overview: siblingRefresh", "chairman: siblingRefresh",
                          "overview: siblingRefresh", "chairman: siblingRefresh"}));
     EXPECT_FALSE(s.closed());
+}
+
+// The sheet with its real pages over a plan stored on disk: Piet of Emmen speaks next
+// week and Jan is chairman the week after. The pages' edits are made on the week table, as
+// the pages make them.
+class SheetPlanTest : public ::testing::Test {
+public:
+    using B = test::BrotherFixture;
+
+    void SetUp() override {
+        f.writeStandardWorld();
+        f.start();
+        today = f.doc->todayWeek();
+        WeekRecord& visit = f.week(today + 1);
+        visit.speakerId = B::Piet;
+        visit.speakerCongId = B::Emmen;
+        visit.talkNo = 5;
+        f.week(today + 2).chairmanId = B::Jan;
+        ASSERT_TRUE(f.doc->saveWeeks());
+        stored = f.dir.read("history.dat");
+    }
+
+    CTabSchedule& open() {
+        sheet = std::make_unique<CTabSchedule>(*f.doc, f.tp.platform, [this](int) {
+            if (listsDo) listsDo();
+        });
+        sheet->show();
+        sheet->setActivePage(sheet->indexOf(SheetPage::LocalTalks));
+        return *sheet;
+    }
+    // What the coordinator changed on the sheet and has not confirmed: Henk instead of
+    // Jan, and Kees sent out to Emmen.
+    void editPlan() {
+        f.week(today + 2).chairmanId = B::Henk;
+        WeekRecord& out = f.week(today + 3);
+        out.outSpeakerId[0] = B::Kees;
+        out.outCongId[0] = B::Emmen;
+        out.outTalkNo[0] = 7;
+    }
+    // Week number n as "history.dat" holds it; a blank week when it holds none.
+    WeekRecord onDisk(int n) const {
+        for (const auto& w : f.weeksOnDisk())
+            if (w.week == n) return w;
+        return WeekRecord{};
+    }
+    const WeekRecord& held(int n) const { return f.doc->getWeek(n - 1); }
+
+    B f;
+    int today = 0;
+    std::vector<std::uint8_t> stored;
+    std::function<void()> listsDo;
+    std::unique_ptr<CTabSchedule> sheet;
+};
+
+TEST_F(SheetPlanTest, CancelAsksBeforeThrowingChangesAway) {
+    const std::string question =
+        "De planning is gewijzigd.\n\nWil je het planningsvenster sluiten zonder de "
+        "wijzigingen op te slaan?";
+    struct Case {
+        const char* what;
+        std::function<void(SheetPlanTest&)> change;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing", [](SheetPlanTest&) {}, false},
+        // Marked in use but still empty: nothing a save would keep.
+        {"an empty week marked",
+         [](SheetPlanTest& t) { t.f.doc->getWeek(t.today + 9).flags |= WeekRecord::kInUse; },
+         false},
+        {"a chairman", [](SheetPlanTest& t) { t.editPlan(); }, true},
+        {"a special event",
+         [](SheetPlanTest& t) {
+             SpecialEventRecord event;
+             event.weekIndex = static_cast<std::uint16_t>(t.today + 5);
+             event.eventFlags = WeekRecord::kCircuitVisit;
+             t.f.doc->specials().storeSpecial(event, t.f.doc->weeks());
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.dir.write("history.dat", stored);
+        f.dir.write("special.dat", std::vector<std::uint8_t>{});
+        f.doc->weeks().load();
+        f.doc->specials().load();
+        f.tp.messages.shown.clear();
+
+        // Escape or Cancel with the default answer: the sheet stays open with the change.
+        auto& s = open();
+        c.change(*this);
+        const auto before = sheet->planChanged();
+        EXPECT_EQ(before, c.asks);
+        s.cancel();
+        if (!c.asks) {
+            EXPECT_TRUE(f.tp.messages.shown.empty());
+            EXPECT_TRUE(s.closed());
+            continue;
+        }
+        ASSERT_EQ(f.tp.messages.shown.size(), 1u);
+        EXPECT_EQ(f.tp.messages.shown[0].text, question);
+        EXPECT_EQ(f.tp.messages.shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(f.tp.messages.shown[0].defaultButton, MsgResult::No);
+        EXPECT_FALSE(s.closed());
+        // Nothing was lost: OK still saves the change.
+        s.ok();
+        EXPECT_TRUE(s.accepted());
+        EXPECT_NE(f.dir.read("history.dat"), stored);
+
+        // Yes throws it away: the files stay, the table is read back.
+        f.dir.write("history.dat", stored);
+        f.dir.write("special.dat", std::vector<std::uint8_t>{});
+        f.doc->weeks().load();
+        f.doc->specials().load();
+        auto& again = open();
+        c.change(*this);
+        f.tp.messages.answer(MsgResult::Yes);
+        again.cancel();
+        EXPECT_TRUE(again.closed());
+        EXPECT_FALSE(again.accepted());
+        EXPECT_EQ(f.dir.read("history.dat"), stored);
+        EXPECT_EQ(f.doc->specials().count(), 0u);
+        EXPECT_EQ(held(today + 2).chairmanId, B::Jan);
+    }
+}
+
+// "Bewerk" opens the lists above the sheet. What they delete or move is written at once;
+// the sheet's own edits are not, they follow what the lists did, and stay for OK or
+// Cancel to decide.
+TEST_F(SheetPlanTest, EditMenuListsWriteOnlyTheirOwnChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(B&)> lists;
+        // Next week's visiting speaker on disk, and the sheet's outgoing speaker.
+        std::int16_t diskSpeaker, diskSpeakerCong, heldOutSpeaker, heldOutCong;
+    };
+    const Case cases[] = {
+        {"congregation Emmen deleted",
+         [](B& w) { w.doc->deleteCongregation(w.congIndex(B::Emmen)); }, B::Piet, 0, B::Kees, 0},
+        // The next congregation takes Emmen's number; the sheet's week must not go there.
+        {"Emmen deleted, another added",
+         [](B& w) {
+             w.doc->deleteCongregation(w.congIndex(B::Emmen));
+             const auto index =
+                 w.doc->congregations().addCongregation(test::congregation("Zwolle", 0));
+             EXPECT_EQ(w.doc->congregations().entry(index).congId, B::Emmen);
+         },
+         B::Piet, 0, B::Kees, 0},
+        {"brother Kees deleted", [](B& w) { deleteBrother(*w.doc, w.indexOf(B::Kees)); }, B::Piet,
+         B::Emmen, 0, B::Emmen},
+        {"brother Piet deleted", [](B& w) { deleteBrother(*w.doc, w.indexOf(B::Piet)); }, 0,
+         B::Emmen, B::Kees, B::Emmen},
+        {"Piet moved to Hoorn",
+         [](B& w) { moveBrother(*w.doc, w.tp.messages, w.indexOf(B::Piet), B::Hoorn, false); },
+         B::Piet, B::Hoorn, B::Kees, B::Emmen},
+    };
+    for (const bool confirm : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (confirm ? ", then OK" : ", then Cancel"));
+            sheet.reset();
+            f.writeStandardWorld();
+            f.dir.write("history.dat", stored);
+            f.start();
+            auto& s = open();
+            editPlan();
+            listsDo = [&] { c.lists(f); };
+            s.chooseEditCommand(CTabSchedule::kCongregationsCommand);
+
+            // On disk: the stored plan with the lists' changes, none of the sheet's edits.
+            EXPECT_EQ(onDisk(today + 1).speakerId, c.diskSpeaker);
+            EXPECT_EQ(onDisk(today + 1).speakerCongId, c.diskSpeakerCong);
+            EXPECT_EQ(onDisk(today + 2).chairmanId, B::Jan);
+            EXPECT_EQ(onDisk(today + 3).outSpeakerId[0], 0);
+            // The sheet: its edits, with the lists' changes made to them too.
+            EXPECT_EQ(held(today + 1).speakerId, c.diskSpeaker);
+            EXPECT_EQ(held(today + 1).speakerCongId, c.diskSpeakerCong);
+            EXPECT_EQ(held(today + 2).chairmanId, B::Henk);
+            EXPECT_EQ(held(today + 3).outSpeakerId[0], c.heldOutSpeaker);
+            EXPECT_EQ(held(today + 3).outCongId[0], c.heldOutCong);
+            EXPECT_FALSE(s.closed());
+
+            const auto afterLists = f.dir.read("history.dat");
+            if (confirm) {
+                s.ok();
+                EXPECT_EQ(onDisk(today + 2).chairmanId, B::Henk);
+                EXPECT_EQ(onDisk(today + 3).outSpeakerId[0], c.heldOutSpeaker);
+                EXPECT_EQ(onDisk(today + 3).outCongId[0], c.heldOutCong);
+            } else {
+                f.tp.messages.answer(MsgResult::Yes);
+                s.cancel();
+                ASSERT_TRUE(s.closed());
+                // The weeks as they were before the sheet, with the lists' changes kept.
+                EXPECT_EQ(f.dir.read("history.dat"), afterLists);
+                EXPECT_EQ(held(today + 1).speakerId, c.diskSpeaker);
+                EXPECT_EQ(held(today + 1).speakerCongId, c.diskSpeakerCong);
+                EXPECT_EQ(held(today + 2).chairmanId, B::Jan);
+                EXPECT_EQ(held(today + 3).outSpeakerId[0], 0);
+            }
+            f.doc->weeks().setFollower(nullptr);
+            listsDo = nullptr;
+        }
+    }
 }
 
 TEST_F(SheetTest, ThisBuildHasTheOverview) {

@@ -282,7 +282,9 @@ TEST_F(TalkPickerTest, LastSpeakerWithoutCongregationOrUnknownShowsWhatExists) {
     EXPECT_EQ(p.view().lastWeek.text, "Laatste:  " + doc->dateText(sheet + 4, 26));
 }
 
-TEST_F(TalkPickerTest, APreselectedTalkThatIsNotOfferedIsDropped) {
+// A talk the list does not show is not selected, but OK without a selection keeps it:
+// hiding a talk is no choice to drop it.
+TEST_F(TalkPickerTest, OkWithoutASelectionKeepsTheGivenTalk) {
     TalkPickerOptions o;
     o.brotherId = Jan;
     o.talkNo = 12;  // not one of Jan's
@@ -294,9 +296,9 @@ TEST_F(TalkPickerTest, APreselectedTalkThatIsNotOfferedIsDropped) {
     EXPECT_EQ(v.lastWeek.text, "");
     p.ok();
     EXPECT_TRUE(p.accepted());
-    EXPECT_EQ(p.chosenTalkNo(), 0);
+    EXPECT_EQ(p.chosenTalkNo(), 12);
 
-    // A filter that hides the chosen talk forgets it too.
+    // A filter that hides the chosen talk drops its selection, not the talk.
     o.talkNo = 5;
     auto q = open(o);
     EXPECT_EQ(selectedTalks(q), std::vector<int>{5});
@@ -307,7 +309,13 @@ TEST_F(TalkPickerTest, APreselectedTalkThatIsNotOfferedIsDropped) {
     q.chooseRecency(0);
     EXPECT_TRUE(q.view().list.selected.empty());
     q.ok();
-    EXPECT_EQ(q.chosenTalkNo(), 0);
+    EXPECT_EQ(q.chosenTalkNo(), 5);
+
+    // A week without a talk stays without one.
+    o.talkNo = 0;
+    auto none = open(o);
+    none.ok();
+    EXPECT_EQ(none.chosenTalkNo(), 0);
 }
 
 TEST_F(TalkPickerTest, DoubleClickActsAsOkAndCancelKeepsTheGivenTalk) {

@@ -94,6 +94,43 @@ TEST(CommandRules, CommandsFollowTheirData) {
     }
 }
 
+// A command with nothing to work on says what is missing; one that can run says nothing.
+TEST(CommandRules, MissingTellsWhatACommandLacks) {
+    const std::string noHomeYet =
+        "Er is nog geen eigen gemeente gekozen.\n\nVoeg eerst de gemeenten toe (Bewerk, "
+        "Gemeenten) en kies daarna je eigen gemeente (Bewerk, Eigen Gemeente).";
+    const std::string chooseHome =
+        "Er is nog geen eigen gemeente gekozen.\n\nKies eerst je eigen gemeente (Bewerk, "
+        "Eigen Gemeente).";
+    struct Case {
+        const char* name;
+        World::Shape shape;
+        int command;
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"chairman without congregations", {}, cmd::Chairman, noHomeYet},
+        {"chairman without home", {1, 2}, cmd::Chairman, chooseHome},
+        {"chairman without home brother",
+         {1, 2, true},
+         cmd::Chairman,
+         "Je eigen gemeente Gemeente 1 heeft nog geen broeders, dus er is niemand om als "
+         "voorzitter in te plannen.\n\nVoeg de broeders eerst toe (Bewerk, Broeders)."},
+        {"chairman with home brother", {1, 2, true, true}, cmd::Chairman, ""},
+        {"history editor without home", {0, 2}, cmd::EditHistory, chooseHome},
+        {"history editor with home", {0, 1, true}, cmd::EditHistory, ""},
+        {"congregations", {}, cmd::Congregations, ""},
+    };
+    for (const Case& c : cases) {
+        World w(c.shape);
+        EXPECT_EQ(missingForCommand(w.doc, c.command), c.missing) << c.name;
+    }
+    // A home congregation that was deleted is no home congregation.
+    World gone({1, 3, true});
+    gone.doc.deleteCongregation(0);
+    EXPECT_EQ(missingForCommand(gone.doc, cmd::Chairman), chooseHome);
+}
+
 TEST(CommandRules, PanelButtonsFollowTheirOwnRules) {
     struct Case {
         const char* name;

@@ -394,6 +394,27 @@ TEST_F(MainFrameRoutes, CongregationsOpenTheListAndRedrawAfterAChange) {
     EXPECT_EQ(f.congSlot(1).phone1, "0592-123456");
 }
 
+// Without an own congregation the panel's "Voorzitter" and the history editor have
+// nothing to work on: they say so instead of doing nothing.
+TEST_F(MainFrameRoutes, CommandsWithNothingToWorkOnSayWhatIsMissing) {
+    const std::string missing =
+        "Er is nog geen eigen gemeente gekozen.\n\nVoeg eerst de gemeenten toe (Bewerk, "
+        "Gemeenten) en kies daarna je eigen gemeente (Bewerk, Eigen Gemeente).";
+    ASSERT_TRUE(frame->isPanelButtonEnabled(panel::Chairman));
+    frame->pressPanelButton(panel::Chairman);
+    frame->execute(cmd::EditHistory);
+    EXPECT_TRUE(f.tp.screens.opened.empty());
+    ASSERT_EQ(f.tp.messages.shown.size(), 2u);
+    for (const auto& shown : f.tp.messages.shown) {
+        EXPECT_EQ(shown.text, missing);
+        EXPECT_EQ(shown.buttons, MsgButtons::Ok);
+    }
+    // A command that is off by a setting stays quiet: its button is off too.
+    f.tp.messages.shown.clear();
+    frame->execute(cmd::Readers);
+    EXPECT_TRUE(f.tp.messages.shown.empty());
+}
+
 TEST_F(MainFrameRoutes, CircuitsOpenTheCircuitListForEditing) {
     f.tp.screens.onNameListDialog = [](NameListDialog& list) {
         EXPECT_FALSE(list.pickMode());

@@ -127,12 +127,16 @@ void BackupScreenTest::backupAndRestoreByControlId() {
         QCOMPARE(control<QLabel>(&dialog, C::Status)->text(),
                  QStringLiteral("Click OK to restore from backup set: ") + folder +
                      QStringLiteral("Amb_24343_1530_08Dec24/"));
+        // The restore asks first and says when it is done.
+        w.tp.messages.answer(MsgResult::Yes);
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     QCOMPARE(w.dir.read("emmen.jpg"), saved);
-    QVERIFY(w.tp.messages.shown.empty());
+    QCOMPARE(w.tp.messages.shown.size(), std::size_t{2});
+    QCOMPARE(w.tp.messages.shown[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(w.tp.messages.shown[1].icon, MsgIcon::Information);
 }
 
 QTEST_MAIN(BackupScreenTest)

@@ -105,6 +105,7 @@ class CongregationScreensTest : public QObject {
 private slots:
     void congregationIsAddedRenamedAndDeleted();
     void circuitListAddsAndRenames();
+    void buttonsKeepTheirPlacesWhileTyping();
 };
 
 void CongregationScreensTest::congregationIsAddedRenamedAndDeleted() {
@@ -234,6 +235,50 @@ void CongregationScreensTest::circuitListAddsAndRenames() {
     QCOMPARE(second.name, std::string("Zuid"));
     QCOMPARE(int(second.id), 30001);
     QVERIFY(w.messages.shown.empty());
+}
+
+// "Toepassen" appears when the name is typed in. The buttons must not move for it: a
+// click aimed at OK must still land on OK, not on "Annuleren".
+void CongregationScreensTest::buttonsKeepTheirPlacesWhileTyping() {
+    World w;
+    CongregationRecord assen;
+    assen.name = "Assen";
+    w.doc.congregations().addCongregation(assen);
+    for (const bool adding : {false, true}) {
+        CongregationListDialog list(w.doc, w.platform);
+        CongregationDialog model(w.doc, w.platform, list, adding);
+        CongregationDialogWidget dialog(model, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* ok = control<QPushButton>(&dialog, CongregationDialog::Ok);
+        auto* cancel = control<QPushButton>(&dialog, CongregationDialog::Cancel);
+        auto* apply = control<QPushButton>(&dialog, CongregationDialog::Apply);
+        QVERIFY(!apply->isVisible());
+        const QSize size = dialog.size();
+        const QPoint okAt = ok->mapTo(&dialog, ok->rect().center());
+        const QPoint cancelAt = cancel->mapTo(&dialog, cancel->rect().center());
+
+        retype(&dialog, CongregationDialog::Name, adding ? "Zwolle" : "Beilen");
+        QVERIFY(apply->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.size(), size);
+        QCOMPARE(ok->mapTo(&dialog, ok->rect().center()), okAt);
+        QCOMPARE(cancel->mapTo(&dialog, cancel->rect().center()), cancelAt);
+        // No button covers another: "Toepassen" is shown in full beside them.
+        QVERIFY(!apply->geometry().intersects(cancel->geometry()));
+        QVERIFY(apply->width() >= apply->sizeHint().width());
+        if (qEnvironmentVariableIsSet("AMBON_SHOTS"))
+            dialog.grab().save(qEnvironmentVariable("AMBON_SHOTS") +
+                               (adding ? "/congregation-add.png" : "/congregation-edit.png"));
+
+        // The click where OK was stores the name.
+        QTest::mouseClick(dialog.childAt(okAt), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(model.accepted());
+    }
+    QStringList names;
+    for (const auto& c : w.doc.congregations().entries()) names << QString::fromStdString(c.name);
+    QCOMPARE(names, (QStringList{"Beilen", "Zwolle"}));
 }
 
 QTEST_MAIN(CongregationScreensTest)

@@ -117,9 +117,15 @@ void MapDialogTest::noPictureLeavesTheAreaEmpty() {
     QCOMPARE(w.tp.messages.shown.size(), std::size_t{1});
     QVERIFY(w.tp.messages.shown[0].text.find("27 characters") != std::string::npos);
 
-    // Chosen again, now a real picture: the rules go, the map shows.
-    w.tp.files.answers.push_back("/elders/kaart.jpg");
+    // Chosen again, now a real picture from another folder: copied into the data
+    // directory (the question's default), the rules go, the map shows.
+    test::TempDataDir elsewhere;
+    elsewhere.write("route.jpg", w.dir.read("kaart.jpg"));
+    w.tp.files.answers.push_back(elsewhere.file("route.jpg").string());
     QTest::mouseClick(control<QPushButton>(&dialog, MapDialog::Select), Qt::LeftButton);
+    QCOMPARE(w.tp.messages.shown.size(), std::size_t{2});
+    QCOMPARE(w.dir.read("route.jpg"), w.dir.read("kaart.jpg"));
+    QCOMPARE(model.fileName(), std::string("route.jpg"));
     QVERIFY(!control<QPushButton>(&dialog, MapDialog::Rules)->isVisible());
     QVERIFY(near(area->grab().toImage().pixelColor(area->contentsRect().topLeft() + QPoint(4, 4)),
                  Qt::red));

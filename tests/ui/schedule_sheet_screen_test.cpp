@@ -56,6 +56,8 @@ struct World : BrotherFixture {
         w.readerId = Kees;
         w.confirmedStamp = static_cast<std::int16_t>(today);
         week(today + 1).chairmanId = Kees;
+        // The plan as stored: the sheet opens without changes.
+        doc->saveWeeks();
         sheet = std::make_unique<CTabSchedule>(
             *doc, tp.platform, [](int) {},
             [this](SheetPage kind) -> std::unique_ptr<SchedulePage> {
@@ -75,6 +77,7 @@ private slots:
     void overviewShowsTheWeeksAndMovesThem();
     void gridClickReachesThePageOfTheColumn();
     void closeBoxIsRefusedAndEscapeCancels();
+    void escapeAsksBeforeThrowingChangesAway();
 };
 
 void ScheduleSheetScreenTest::overviewShowsTheWeeksAndMovesThem() {
@@ -175,6 +178,33 @@ void ScheduleSheetScreenTest::closeBoxIsRefusedAndEscapeCancels() {
     w.sheet->setActivePage(2);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(*w.log, (std::vector<std::string>{"chairman: initialise", "chairman: cancel"}));
+}
+
+void ScheduleSheetScreenTest::escapeAsksBeforeThrowingChangesAway() {
+    World w;
+    ui::CTabScheduleWidget dialog(*w.sheet, nullptr);
+    QVERIFY(activate(&dialog));
+    w.sheet->setActivePage(2);
+    // A change a page made: next week's chairman.
+    w.week(w.today + 1).chairmanId = BrotherFixture::Jan;
+
+    // Escape, and the question's default: the sheet stays, with the change.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(w.tp.messages.shown.size(), std::size_t{1});
+    QCOMPARE(w.tp.messages.shown[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(w.tp.messages.shown[0].defaultButton, MsgResult::No);
+    QVERIFY(!w.sheet->closed());
+    QCOMPARE(w.doc->getWeek(w.today).chairmanId, std::int16_t{BrotherFixture::Jan});
+    QCOMPARE(*w.log, (std::vector<std::string>{"chairman: initialise"}));
+
+    // The Cancel button asks the same; Yes closes the sheet without saving.
+    w.tp.messages.answer(MsgResult::Yes);
+    QTest::mouseClick(findControl<QPushButton>(&dialog, CTabSchedule::Cancel), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(w.tp.messages.shown.size(), std::size_t{2});
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(*w.log, (std::vector<std::string>{"chairman: initialise", "chairman: cancel"}));
 }

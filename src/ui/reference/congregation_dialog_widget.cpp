@@ -157,8 +157,9 @@ CongregationDialogWidget::CongregationDialogWidget(CongregationDialog& model, QW
     layout->addLayout(nameRow);
     layout->addLayout(roles);
     layout->addLayout(groups);
+    // What hidden buttons leave free gathers here, above the closing buttons.
+    layout->addStretch(1);
     layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     QWidget* order[] = {
         name_,     brothers_, circuit_, elderCoordinator_, talkCoordinator_, secretary_,
@@ -168,6 +169,30 @@ CongregationDialogWidget::CongregationDialogWidget(CongregationDialog& model, QW
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     settle();
+    reserveRoom();
+}
+
+void CongregationDialogWidget::reserveRoom() {
+    // Buttons come and go with the congregation shown and with what is typed ("Toepassen"
+    // appears with the name). The window takes the room of all of them from the start, so
+    // that it never grows while open and no button slides under the pointer: a click
+    // meant for "OK" must never land on "Annuleren".
+    QWidget* const changing[] = {brothers_,  circuit_, elderCoordinator_, talkCoordinator_,
+                                 secretary_, map_,     delete_,           previous_,
+                                 next_,      apply_};
+    auto retain = [&](bool on) {
+        for (QWidget* w : changing) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(on);
+            w->setSizePolicy(policy);
+        }
+    };
+    retain(true);
+    layout()->activate();
+    const QSize all = layout()->minimumSize();
+    retain(false);
+    setMinimumSize(all);
+    resize(all.expandedTo(sizeHint()));
 }
 
 void CongregationDialogWidget::render() {
@@ -194,6 +219,12 @@ void CongregationDialogWidget::render() {
     apply(next_, v.next);
     apply(ok_, v.ok);
     apply(apply_, v.apply);
+    // A longer text (a coordinator's name) may need more room than was reserved.
+    if (layout() != nullptr) {
+        const QSize need = layout()->minimumSize();
+        if (need.width() > minimumWidth() || need.height() > minimumHeight())
+            setMinimumSize(minimumSize().expandedTo(need));
+    }
 }
 
 }  // namespace ambon::ui

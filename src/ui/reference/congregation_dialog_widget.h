@@ -21,6 +21,8 @@ protected:
 private:
     QLineEdit* addEdit(int id, std::size_t limit);
     QPushButton* addButton(int id, std::function<void()> action);
+    // Sizes the window for every button it may show.
+    void reserveRoom();
 
     CongregationDialog& model_;
     QLineEdit* name_;
