@@ -1,10 +1,12 @@
 // Parsing the command line, the help text, and the run of `--pdf`.
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
+#include "calendar/text_services.h"
 #include "calendar/week_calendar.h"
 #include "print/amb_view.h"
 #include "print/documents.h"
@@ -14,17 +16,59 @@ namespace ambon::cli {
 
 namespace {
 
-// The documents `--doc` knows, with the options each needs and allows.
+// The documents `--doc` knows, with the options each needs and allows, the most weeks it
+// shows, and an example of its options for the help text.
 struct DocumentOption {
     const char* name;
     int kind;
     std::vector<std::string> required;
     std::vector<std::string> optional;
+    int maxWeeks;
+    const char* example;
 };
 
 const std::vector<DocumentOption>& documentOptions() {
     static const std::vector<DocumentOption> kDocuments = {
-        {"schedule", doc_kind::Schedule, {"from", "weeks"}, {}},
+        {"schedule", doc_kind::Schedule, {"from", "weeks"}, {}, 156, "--from 2026-12-13 --weeks 8"},
+        {"speaker-talks",
+         doc_kind::SpeakerTalks,
+         {},
+         {"congregation", "circuit"},
+         0,
+         "--congregation Assen"},
+        {"talk-speakers", doc_kind::TalkSpeakers, {}, {}, 0, ""},
+        {"talk-years", doc_kind::TalkYears, {}, {}, 0, ""},
+        {"exchange-list", doc_kind::ExchangeList, {"congregation"}, {}, 0, "--congregation Emmen"},
+        {"guest-phone-list",
+         doc_kind::GuestPhoneList,
+         {"from", "weeks"},
+         {},
+         18,
+         "--from 2026-12-13 --weeks 12"},
+        {"outgoing-phone-list", doc_kind::OutgoingPhoneList, {}, {}, 0, ""},
+        {"reader-list", doc_kind::ReaderList, {}, {}, 0, ""},
+        {"local-worksheet",
+         doc_kind::LocalWorksheet,
+         {"from", "weeks"},
+         {},
+         144,
+         "--from 2026-09-06 --weeks 36"},
+        {"local-speakers", doc_kind::LocalSpeakers, {}, {}, 0, ""},
+        {"talk-coordinators", doc_kind::TalkCoordinators, {}, {}, 0, ""},
+        {"outgoing-note",
+         doc_kind::OutgoingNote,
+         {"from", "slot"},
+         {},
+         0,
+         "--from 2026-12-13 --slot 1"},
+        {"guest-letter", doc_kind::GuestLetter, {"from"}, {}, 0, "--from 2026-12-13"},
+        {"local-assignments",
+         doc_kind::LocalAssignments,
+         {"brother"},
+         {},
+         0,
+         "--brother \"Jan Bakker\""},
+        {"wishlist", doc_kind::WishList, {}, {}, 0, ""},
     };
     return kDocuments;
 }
@@ -32,25 +76,21 @@ const std::vector<DocumentOption>& documentOptions() {
 // Options every document allows.
 const std::vector<std::string> kCommonOptions = {"today"};
 
-constexpr int kMaxWeeks = 156;
-
 std::string knownDocuments() {
     std::string names;
     for (const auto& d : documentOptions())
-        names += (names.empty() ? "" : ", ") + std::string(d.name);
+        if (documentBuilt(d.kind)) names += (names.empty() ? "" : ", ") + std::string(d.name);
     return names;
 }
 
 const DocumentOption* findDocument(const std::string& name) {
     for (const auto& d : documentOptions())
-        if (name == d.name) return &d;
+        if (name == d.name && documentBuilt(d.kind)) return &d;
     return nullptr;
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& value) {
-    for (const auto& v : list)
-        if (v == value) return true;
-    return false;
+    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // Splits "--name=value" and "--name value"; false when the value is missing.
@@ -117,6 +157,134 @@ int parseCount(const std::string& text) {
         n = n * 10 + (c - '0');
     }
     return n;
+}
+
+std::string folded(const std::string& text) {
+    std::string out = trimmed(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The one entry whose shown name (or one of its other forms) is the name asked for, in
+// any case; otherwise an error that lists the names that come close.
+struct NameMatch {
+    int index = -1;
+    std::string error;
+};
+NameMatch matchName(const std::vector<std::vector<std::string>>& forms, const std::string& wanted,
+                    const std::string& what) {
+    NameMatch m;
+    const std::string key = folded(wanted);
+    std::vector<int> exact;
+    std::vector<std::string> close;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        bool isExact = false, isClose = false;
+        for (const auto& form : forms[i]) {
+            const std::string f = folded(form);
+            if (f == key) isExact = true;
+            if (!key.empty() && f.find(key) != std::string::npos) isClose = true;
+        }
+        if (isExact) exact.push_back(static_cast<int>(i));
+        if (isExact || isClose) close.push_back(forms[i].front());
+    }
+    auto list = [](const std::vector<std::string>& names) {
+        std::string out;
+        const std::size_t shown = std::min<std::size_t>(names.size(), 10);
+        for (std::size_t i = 0; i < shown; ++i) out += (i ? ", " : "") + names[i];
+        if (names.size() > shown) out += ", ...";
+        return out;
+    };
+    if (exact.size() == 1) {
+        m.index = exact.front();
+    } else if (exact.size() > 1) {
+        std::vector<std::string> same;
+        for (int i : exact) same.push_back(forms[static_cast<std::size_t>(i)].front());
+        m.error = "more than one " + what + " is called '" + wanted + "': " + list(same);
+    } else if (!close.empty()) {
+        m.error = "no " + what + " is called '" + wanted + "'; close are: " + list(close);
+    } else {
+        m.error = "no " + what + " is called '" + wanted + "'";
+    }
+    return m;
+}
+
+// The week index of the week that holds a date.
+int weekIndexOf(const LocalDateTime& date) {
+    return weekOfDate(makeDateCode(date.year - 2000, date.month, date.day)) - 1;
+}
+
+// Fills the view with the document's parameters from the options; an error line when an
+// option names nothing the data folder holds.
+std::string configureView(const CAmbDoc& doc, const Options& options,
+                          const DocumentOption& document, CAmbView& view) {
+    const auto value = [&](const char* name) -> const std::string* {
+        auto it = options.values.find(name);
+        return it == options.values.end() ? nullptr : &it->second;
+    };
+    const Weeks& weeks = doc.weeks();
+    int first = 0;
+    int count = 1;
+    if (const std::string* from = value("from")) {
+        first = weekIndexOf(*parseDate(*from));
+        if (const std::string* n = value("weeks")) count = parseCount(*n);
+        if (!weeks.inWindow(first) || !weeks.inWindow(first + count - 1)) {
+            const int lastIndex = weeks.firstWeek() + kWeekWindow - 1;
+            return "the weeks from " + *from + " lie outside the week table, which runs from " +
+                   doc.dateText(weeks.firstWeek() + 1, 2, 1) + " to " +
+                   doc.dateText(lastIndex + 1, 2, 7);
+        }
+    }
+    if (const std::string* name = value("congregation")) {
+        std::vector<std::vector<std::string>> forms;
+        for (std::size_t i = 0; i < doc.congregations().count(); ++i)
+            forms.push_back({doc.congregations().congregationName(i, false)});
+        const NameMatch m = matchName(forms, *name, "congregation");
+        if (m.index < 0) return m.error;
+        view.listCongId = doc.congregations().entry(static_cast<std::size_t>(m.index)).congId;
+    }
+    if (const std::string* name = value("circuit")) {
+        std::vector<std::vector<std::string>> forms;
+        for (std::size_t i = 0; i < doc.circuits().count(); ++i)
+            forms.push_back({doc.circuits().name(i)});
+        const NameMatch m = matchName(forms, *name, "circuit");
+        if (m.index < 0) return m.error;
+        view.listCircuitId = doc.circuits().records()[static_cast<std::size_t>(m.index)].id;
+    }
+    if (const std::string* name = value("brother")) {
+        std::vector<std::vector<std::string>> forms;
+        for (std::size_t i = 0; i < doc.brothers().count(); ++i)
+            forms.push_back(
+                {doc.brothers().brotherName(i, false), doc.brothers().brotherName(i, true)});
+        const NameMatch m = matchName(forms, *name, "brother");
+        if (m.index < 0) return m.error;
+        view.letterBrotherId = doc.brothers().entry(static_cast<std::size_t>(m.index)).brotherId;
+    }
+    switch (document.kind) {
+        case doc_kind::Schedule:
+            view.showSchedule(first, count);
+            return {};
+        case doc_kind::GuestPhoneList:
+        case doc_kind::LocalWorksheet:
+            view.listFirstWeek = first;
+            view.listWeekCount = count;
+            break;
+        case doc_kind::LocalSpeakers:
+            view.listCongId = static_cast<std::int16_t>(doc.homeCongId());
+            view.listCircuitId = 0;
+            break;
+        case doc_kind::OutgoingNote:
+            view.letterWeek = first;
+            view.letterSlot = parseCount(*value("slot")) - 1;
+            break;
+        case doc_kind::GuestLetter:
+            view.letterWeek = first;
+            break;
+        default:
+            break;
+    }
+    view.showDocument(document.kind);
+    return {};
 }
 
 }  // namespace
@@ -229,9 +397,16 @@ Parsed parseCommandLine(const std::vector<std::string>& args) {
     }
     if (auto it = p.options.values.find("weeks"); it != p.options.values.end()) {
         const int n = parseCount(it->second);
-        if (n < 1 || n > kMaxWeeks) {
-            p.error = "--weeks wants a number from 1 to " + std::to_string(kMaxWeeks) + ", not '" +
-                      it->second + "'";
+        if (n < 1 || n > doc->maxWeeks) {
+            p.error = "--weeks wants a number from 1 to " + std::to_string(doc->maxWeeks) +
+                      ", not '" + it->second + "'";
+            return p;
+        }
+    }
+    if (auto it = p.options.values.find("slot"); it != p.options.values.end()) {
+        const int n = parseCount(it->second);
+        if (n < 1 || n > WeekRecord::kOutSlots) {
+            p.error = "--slot wants a number from 1 to 6, not '" + it->second + "'";
             return p;
         }
     }
@@ -239,31 +414,57 @@ Parsed parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string helpText() {
-    return "Usage:\n"
-           "  ambon [DIR]\n"
-           "      Starts the planner on the data folder DIR (the working directory when none\n"
-           "      is named).\n"
-           "      Example: ambon ~/Ambon\n"
-           "  ambon --check [DIR]\n"
-           "      Loads DIR without writing to it and lists each data file with the number of\n"
-           "      records it holds, then anything odd it found.\n"
-           "      Example: ambon --check ~/Ambon\n"
-           "  ambon --pdf OUT.pdf --doc schedule --from YYYY-MM-DD --weeks N [--today YYYY-MM-DD]"
-           " [DIR]\n"
-           "      Writes the printed schedule of N weeks (1 to 156), starting with the week\n"
-           "      that holds the date, to OUT.pdf, as it would be printed; without a display\n"
-           "      and without writing anything into DIR. --today sets the date of the\n"
-           "      printing stamp (default: today).\n"
-           "      Example: ambon --pdf schema.pdf --doc schedule --from 2026-12-13 --weeks 8 "
-           "~/Ambon\n"
-           "  ambon --help\n"
-           "      Shows this text.\n"
-           "\n"
-           "Exit codes: 0 done, 1 the data folder cannot be read, 2 bad arguments, 3 the\n"
-           "output cannot be written. Each error is one line on the error output.\n";
+    std::string text =
+        "Usage:\n"
+        "  ambon [DIR]\n"
+        "      Starts the planner on the data folder DIR (the working directory when none\n"
+        "      is named).\n"
+        "      Example: ambon ~/Ambon\n"
+        "  ambon --check [DIR]\n"
+        "      Loads DIR without writing to it and lists each data file with the number of\n"
+        "      records it holds, then anything odd it found.\n"
+        "      Example: ambon --check ~/Ambon\n"
+        "  ambon --pdf OUT.pdf --doc DOCUMENT [OPTIONS] [--today YYYY-MM-DD] [DIR]\n"
+        "      Writes a printed document to OUT.pdf exactly as it would be printed, without\n"
+        "      a display and without writing anything into DIR. Dates pick the week that\n"
+        "      holds them; names are matched as the planner shows them, in any case.\n"
+        "      --today sets today's date for the document (default: today).\n"
+        "      Documents and their options:\n";
+    for (const auto& d : documentOptions()) {
+        if (!documentBuilt(d.kind)) continue;
+        const auto placeholder = [](const std::string& option) {
+            if (option == "from") return " DATE";
+            if (option == "weeks" || option == "slot") return " N";
+            return " NAME";
+        };
+        std::string line = "        " + std::string(d.name);
+        for (const auto& r : d.required) line += " --" + r + placeholder(r);
+        for (const auto& o : d.optional) line += " [--" + o + placeholder(o) + "]";
+        text += line + "\n";
+    }
+    text +=
+        "      Example: ambon --pdf schema.pdf --doc schedule --from 2026-12-13 --weeks 8 "
+        "~/Ambon\n";
+    for (const auto& d : documentOptions()) {
+        if (!documentBuilt(d.kind) || d.kind == doc_kind::Schedule) continue;
+        text += "      Example: ambon --pdf " + std::string(d.name) + ".pdf --doc " + d.name +
+                (*d.example ? " " + std::string(d.example) : std::string()) + " ~/Ambon\n";
+    }
+    text +=
+        "  ambon --help\n"
+        "      Shows this text.\n"
+        "\n"
+        "Exit codes: 0 done, 1 the data folder cannot be read, 2 bad arguments, 3 the\n"
+        "output cannot be written. Each error is one line on the error output.\n";
+    return text;
 }
 
 int runPdf(const Options& options, const Clock& clock, std::ostream& err, const PdfWriter& write) {
+    const DocumentOption* document = findDocument(options.document);
+    if (document == nullptr) {
+        err << "ambon --pdf: unknown --doc " << options.document << '\n';
+        return kBadArguments;
+    }
     std::filesystem::path dir = options.dataDir;
     if (dir.empty()) {
         std::error_code ec;
@@ -292,27 +493,17 @@ int runPdf(const Options& options, const Clock& clock, std::ostream& err, const 
     doc.loadFonts(false);
 
     CAmbView view;
-    if (options.document == "schedule") {
-        const LocalDateTime from = *parseDate(options.values.at("from"));
-        const int count = parseCount(options.values.at("weeks"));
-        const int first = weekOfDate(makeDateCode(from.year - 2000, from.month, from.day)) - 1;
-        const Weeks& weeks = doc.weeks();
-        if (!weeks.inWindow(first) || !weeks.inWindow(first + count - 1)) {
-            const int lastIndex = weeks.firstWeek() + kWeekWindow - 1;
-            err << "ambon --pdf: the weeks from " << options.values.at("from")
-                << " lie outside the week table, which runs from "
-                << doc.dateText(weeks.firstWeek() + 1, 2, 1) << " to "
-                << doc.dateText(lastIndex + 1, 2, 7) << '\n';
-            return kBadArguments;
-        }
-        view.showSchedule(first, count);
+    if (const std::string problem = configureView(doc, options, *document, view);
+        !problem.empty()) {
+        err << "ambon --pdf: " << problem << '\n';
+        return kBadArguments;
     }
-    std::unique_ptr<PrintDocument> document = makeDocument(doc, view);
-    if (!document) {
+    std::unique_ptr<PrintDocument> printable = makeDocument(doc, view);
+    if (!printable) {
         err << "ambon --pdf: the document " << options.document << " cannot be made\n";
         return kBadArguments;
     }
-    const std::string failure = write(*document, options.output);
+    const std::string failure = write(*printable, options.output);
     if (!failure.empty()) {
         err << "ambon --pdf: cannot write " << options.output << ": " << failure << '\n';
         return kUnwritableOutput;

@@ -6,6 +6,8 @@
 
 namespace ambon {
 
+class PrintDocument;
+
 struct PrinterInfo {
     std::string name;
     int dpiX = 300;
@@ -19,6 +21,9 @@ public:
     virtual std::optional<PrinterInfo> defaultPrinter() const = 0;
     // The printer set-up dialog; the printer chosen there becomes the default.
     virtual bool setup() = 0;
+    // Prints every page of the document on the default printer without asking anything,
+    // as a job of that name; false when there is no printer.
+    virtual bool printDirect(PrintDocument& document, const std::string& jobName) = 0;
 };
 
 }  // namespace ambon

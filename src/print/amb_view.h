@@ -3,6 +3,7 @@
 // the main window goes in each mode.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@ constexpr int ReaderList = 11;
 constexpr int LocalWorksheet = 12;
 constexpr int LocalSpeakers = 13;
 constexpr int TalkCoordinators = 14;
+// The wishlist as a document of the view, beyond the fourteen of old.
+constexpr int WishList = 15;
 }  // namespace doc_kind
 
 struct ScreenRect {
@@ -66,6 +69,18 @@ public:
     // The schedule's parameters: first week index and number of weeks.
     int scheduleFirstWeek = 0;
     int scheduleWeekCount = 0;
+
+    // The lists' parameters, kept until a command changes them: a congregation and a
+    // circuit (0 = all; kinds 2, 7 and 13), a run of weeks (kinds 9 and 12).
+    std::int16_t listCongId = 0;
+    std::uint16_t listCircuitId = 0;
+    int listFirstWeek = 0;
+    int listWeekCount = 0;
+    // The letters' parameters: a week index and an outgoing slot 0..5 (kinds 5 and 6),
+    // a brother (kind 8).
+    int letterWeek = 0;
+    int letterSlot = 0;
+    std::int16_t letterBrotherId = 0;
 
     // The screen's resolution, measured when the view is made; documents on the screen
     // are drawn at it, and on any other device their fonts are scaled from it.

@@ -12,4 +12,8 @@ namespace ambon {
 // build cannot draw.
 std::unique_ptr<PrintDocument> makeDocument(const CAmbDoc& doc, const CAmbView& view);
 
+// Whether this build draws documents of the kind (a command whose document is not built
+// stays off).
+bool documentBuilt(int kind);
+
 }  // namespace ambon

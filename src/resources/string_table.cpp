@@ -643,6 +643,7 @@ constexpr Entry kStrings[] = {
     {32895, "Toon de sprekers van de eigen gemeente met hun lezingen\nPlaatselijke Sprekers"},
     {32896, "Toon de lezing coordinators van alle gemeenten\nLezing Coordinators"},
     {32900, "Sla het getoonde document op als PDF-bestand\nOpslaan als PDF"},
+    {32901, "Toon de wensenlijst zoals die wordt afgedrukt\nWensenlijst"},
     {57606, "Kies een printer en de printer instellingen\nPrinter Setup"},
     {57607, "Druk het getoonde document af\nAfdrukken"},
     {57609, "Toon hoe het document wordt afgedrukt\nAfdrukvoorbeeld"},

@@ -50,6 +50,7 @@ constexpr int ReaderList = 32893;
 constexpr int LocalWorksheet = 32894;
 constexpr int LocalSpeakers = 32895;
 constexpr int TalkCoordinators = 32896;
+constexpr int ViewWishList = 32901;
 // Lettertype
 constexpr int FontTitle = 32868;
 constexpr int FontDate = 32867;

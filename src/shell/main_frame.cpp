@@ -13,6 +13,7 @@
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_filter_dialog.h"
 #include "reference/congregation_list_dialog.h"
+#include "reference/helper_role_dialog.h"
 #include "reference/name_list_dialog.h"
 #include "reference/own_congregation_dialog.h"
 #include "reference/speaker_history_dialog.h"
@@ -139,6 +140,94 @@ void CMainFrame::chooseFont(PrintFont which, int captionId) {
     host_.refreshViews();
 }
 
+void CMainFrame::showDocument(int kind) {
+    view_.showDocument(kind);
+    showDocumentKind();
+}
+
+void CMainFrame::addDocumentRoute(int command, int kind, std::function<bool()> askParameters) {
+    // A list whose document this build cannot draw stays off.
+    if (!documentBuilt(kind)) return;
+    addRoute(command, [this, kind, ask = std::move(askParameters)] {
+        // A cancelled question leaves the view as it was.
+        if (ask && !ask()) return;
+        showDocument(kind);
+    });
+}
+
+void CMainFrame::buildDocumentRoutes() {
+    addDocumentRoute(cmd::SpeakerTalks, doc_kind::SpeakerTalks, [this] {
+        view_.listCongId = 0;
+        view_.listCircuitId = 0;
+        CongregationFilterDialog choose(doc_, platform_,
+                                        CongregationFilterDialog::AllCongregations);
+        if (!platform_.screens.run(choose)) return false;
+        view_.listCongId = choose.congId();
+        view_.listCircuitId = choose.circuitFilterId();
+        return true;
+    });
+    addDocumentRoute(cmd::TalkSpeakers, doc_kind::TalkSpeakers, nullptr);
+    addDocumentRoute(cmd::TalkYears, doc_kind::TalkYears, nullptr);
+    addDocumentRoute(cmd::ExchangeList, doc_kind::ExchangeList, [this] {
+        CongregationFilterDialog choose(doc_, platform_, CongregationFilterDialog::Exchanging);
+        if (!platform_.screens.run(choose)) {
+            view_.listCongId = 0;
+            return false;
+        }
+        view_.listCongId = choose.congId();
+        return true;
+    });
+    // The week runs are kept when the question is cancelled.
+    addDocumentRoute(cmd::GuestPhoneList, doc_kind::GuestPhoneList, [this] {
+        WeekSelectionDialog weeks(doc_, WeekSelectionDialog::kGuestPhoneListMode);
+        if (!platform_.screens.run(weeks)) return false;
+        view_.listFirstWeek = weeks.firstWeek();
+        view_.listWeekCount = weeks.count();
+        return true;
+    });
+    addDocumentRoute(cmd::LocalWorksheet, doc_kind::LocalWorksheet, [this] {
+        WeekSelectionDialog weeks(doc_, WeekSelectionDialog::kLocalWorksheetMode);
+        if (!platform_.screens.run(weeks)) return false;
+        view_.listFirstWeek = weeks.firstWeek();
+        view_.listWeekCount = weeks.count();
+        return true;
+    });
+    addDocumentRoute(cmd::OutgoingPhoneList, doc_kind::OutgoingPhoneList, nullptr);
+    addDocumentRoute(cmd::ReaderList, doc_kind::ReaderList, nullptr);
+    addDocumentRoute(cmd::LocalSpeakers, doc_kind::LocalSpeakers, [this] {
+        // The home congregation's own speakers, whatever circuit "Spreker - Lezingen"
+        // chose last: that circuit would hide them all.
+        view_.listCongId = static_cast<std::int16_t>(doc_.homeCongId());
+        view_.listCircuitId = 0;
+        return true;
+    });
+    addDocumentRoute(cmd::TalkCoordinators, doc_kind::TalkCoordinators, nullptr);
+    addDocumentRoute(cmd::OutgoingNote, doc_kind::OutgoingNote, [this] {
+        TalkHistoryDialog pick(doc_, platform_, 0, true, false, true);
+        const bool chosen = platform_.screens.run(pick) && pick.chosenValue() >= 0;
+        view_.letterWeek = chosen ? pick.chosenValue() & 0xFFFF : 0;
+        view_.letterSlot = chosen ? (pick.chosenValue() >> 16) & 0xFFFF : 0;
+        return chosen;
+    });
+    addDocumentRoute(cmd::GuestLetter, doc_kind::GuestLetter, [this] {
+        TalkHistoryDialog pick(doc_, platform_, 0, false, true, true);
+        const bool chosen = platform_.screens.run(pick) && pick.chosenValue() >= 0;
+        view_.letterWeek = chosen ? pick.chosenValue() & 0xFFFF : 0;
+        view_.letterSlot = 0;
+        return chosen;
+    });
+    addDocumentRoute(cmd::LocalAssignments, doc_kind::LocalAssignments, [this] {
+        HelperRoleDialog pick(doc_, platform_, 1, 0, 0, true);
+        const bool chosen = platform_.screens.run(pick) && pick.chosen() > 0;
+        const auto index = static_cast<std::size_t>(pick.chosen() - 1);
+        view_.letterBrotherId = chosen && index < doc_.brothers().count()
+                                    ? doc_.brothers().entry(index).brotherId
+                                    : std::int16_t{0};
+        return view_.letterBrotherId != 0;
+    });
+    addDocumentRoute(cmd::ViewWishList, doc_kind::WishList, nullptr);
+}
+
 void CMainFrame::buildRoutes() {
     // A planning command whose page this build lacks has no route and stays off.
     for (const PlanningCommand& planning : kPlanningCommands)
@@ -165,6 +254,7 @@ void CMainFrame::buildRoutes() {
         view_.showSchedule(weeks.firstWeek(), weeks.count());
         showDocumentKind();
     });
+    buildDocumentRoutes();
     addRoute(cmd::Print, [this] { whilePrinting(&ShellHost::printDocument); });
     addRoute(cmd::PrintPreview, [this] { whilePrinting(&ShellHost::previewDocument); });
     addRoute(cmd::SavePdf, [this] { savePdf(); });

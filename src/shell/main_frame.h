@@ -61,6 +61,11 @@ private:
     // Opens the planning sheet on a page; nothing happens when the sheet lacks the page.
     void openScheduleSheet(SheetPage first);
     void showDocumentKind();
+    void showDocument(int kind);
+    // The commands that show a list or letter: each asks its parameters (when it has
+    // any; false when cancelled) and shows its document.
+    void buildDocumentRoutes();
+    void addDocumentRoute(int command, int kind, std::function<bool()> askParameters);
     // Printing and previewing: the window may not close meanwhile.
     void whilePrinting(void (ShellHost::*step)());
     void savePdf();

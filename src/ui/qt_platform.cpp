@@ -8,15 +8,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "print/print_document.h"
+#include "ui/print/qt_canvas.h"
 #include "ui/widget_support.h"
 
 #include <climits>
@@ -162,6 +166,28 @@ bool QtPrinters::setup() {
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     if (dialog.exec() != QDialog::Accepted) return false;
     chosen_ = ss(printer.printerName());
+    return true;
+}
+
+bool QtPrinters::printDirect(PrintDocument& document, const std::string& jobName) {
+    QPrinterInfo info =
+        chosen_.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(qs(chosen_));
+    if (info.isNull()) return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(qs(jobName));
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    QtCanvas canvas(painter, printer.logicalDpiX(), printer.logicalDpiY());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenDpiX = screen ? static_cast<int>(screen->logicalDotsPerInchX()) : 96;
+    const int screenDpiY = screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
+    const DrawDevice device{canvas, screenDpiX, screenDpiY};
+    const int pages = document.layout(device);
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0) printer.newPage();
+        drawPageBand(document, device, p);
+    }
+    painter.end();
     return true;
 }
 

@@ -61,6 +61,7 @@ class QtPrinters : public Printers {
 public:
     std::optional<PrinterInfo> defaultPrinter() const override;
     bool setup() override;
+    bool printDirect(PrintDocument& document, const std::string& jobName) override;
 
 private:
     std::string chosen_;

@@ -42,6 +42,17 @@ TEST(CommandLine, ModesAndOptions) {
 
 TEST(CommandLine, BadArgumentsAreRefusedWithOneLine) {
     const std::vector<std::string> base = {"--pdf", "o.pdf", "--doc", "schedule"};
+    // The documents this build draws, in the order of the help text.
+    std::string known;
+    for (const char* name :
+         {"schedule", "speaker-talks", "talk-speakers", "talk-years", "exchange-list",
+          "guest-phone-list", "outgoing-phone-list", "reader-list", "local-worksheet",
+          "local-speakers", "talk-coordinators", "outgoing-note", "guest-letter",
+          "local-assignments", "wishlist"})
+        if (parseCommandLine({"--pdf", "o.pdf", "--doc", name}).error.find("unknown --doc") ==
+            std::string::npos)
+            known += (known.empty() ? "" : ", ") + std::string(name);
+    EXPECT_EQ(known.substr(0, 8), "schedule");
     struct Case {
         std::vector<std::string> args;
         std::string error;
@@ -55,8 +66,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithOneLine) {
         {{"--frobnicate"}, "unknown option --frobnicate (ambon --help lists them)"},
         {{"--check", "--weeks", "3"}, "unknown option --weeks for --check"},
         {{"--pdf"}, "--pdf needs the PDF file to write"},
-        {{"--pdf", "o.pdf"}, "--pdf needs --doc with one of: schedule"},
-        {{"--pdf", "o.pdf", "--doc", "rooster"}, "unknown --doc rooster; known: schedule"},
+        {{"--pdf", "o.pdf"}, "--pdf needs --doc with one of: " + known},
+        {{"--pdf", "o.pdf", "--doc", "rooster"}, "unknown --doc rooster; known: " + known},
         {with({"--weeks", "4"}), "--doc schedule needs --from"},
         {with({"--from", "2026-12-13"}), "--doc schedule needs --weeks"},
         {with({"--from", "2026-12-13", "--weeks", "4", "--slot", "2"}),

@@ -203,8 +203,18 @@ public:
         ++setups;
         return true;
     }
+    // Without a printer nothing is printed; with one, the job's name is kept and the
+    // test's own printing (a recording canvas, say) runs.
+    bool printDirect(PrintDocument& document, const std::string& jobName) override {
+        if (!printer) return false;
+        jobs.push_back(jobName);
+        if (onPrint) onPrint(document);
+        return true;
+    }
     std::optional<PrinterInfo> printer;
     int setups = 0;
+    std::vector<std::string> jobs;
+    std::function<void(PrintDocument&)> onPrint;
 };
 
 // A picture as the fake decoder reads it: the text "PICTURE <width> <height>" with the
