@@ -2,7 +2,11 @@
 // view's parameters.
 #include "print/documents.h"
 
+#include "print/local_speakers_document.h"
 #include "print/schedule_document.h"
+#include "print/speaker_talks_document.h"
+#include "print/talk_coordinators_document.h"
+#include "print/talk_speakers_document.h"
 
 namespace ambon {
 
@@ -20,6 +24,23 @@ const DocumentEntry kDocuments[] = {
      [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
          return std::make_unique<ScheduleDocument>(doc, view.scheduleFirstWeek,
                                                    view.scheduleWeekCount);
+     }},
+    {doc_kind::SpeakerTalks,
+     [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<SpeakerTalksDocument>(doc, view.listCongId, view.listCircuitId);
+     }},
+    {doc_kind::TalkSpeakers,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<TalkSpeakersDocument>(doc);
+     }},
+    // Always the home congregation, whatever congregation or circuit another list chose.
+    {doc_kind::LocalSpeakers,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<LocalSpeakersDocument>(doc);
+     }},
+    {doc_kind::TalkCoordinators,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<TalkCoordinatorsDocument>(doc);
      }},
 };
 

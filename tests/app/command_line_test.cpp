@@ -162,6 +162,34 @@ TEST_F(RunPdfTest, WritesTheScheduleOfTheWeeksAskedForAndLeavesTheFolderAlone) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(RunPdfTest, WritesTheSpeakerAndTalkLists) {
+    const std::string dir = f.dir.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {{"--doc", "speaker-talks", "--congregation", "assen"},
+         {"Assen", "Koninkrijkszaal", "Jan Bakker ( DB )", "Kees Visser"}},
+        {{"--doc", "speaker-talks"}, {"Sprekers", "Jan Bakker ( DB )"}},
+        {{"--doc", "talk-speakers"}, {"Openbare lezingen lijst", "Kees Visser ( Assen )"}},
+        {{"--doc", "local-speakers"}, {"Assen", "Jan Bakker ( DB )", "Unassigned"}},
+        {{"--doc", "talk-coordinators"}, {"Lezing Coordinatoren", "Kees Visser", "  -"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        std::vector<std::string> args = {"--pdf", "l.pdf"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back(dir);
+        EXPECT_EQ(run(args), kDone);
+        EXPECT_EQ(err.str(), "");
+        for (const auto& text : c.texts) EXPECT_TRUE(canvas.hasText(text)) << text;
+        // Bert is suspended.
+        EXPECT_TRUE(canvas.linesWith({"Bert de Vries"}).empty());
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(RunPdfTest, ExitCodesForTheFolderTheWeeksAndTheOutput) {
     const std::string dir = f.dir.path().string();
     EXPECT_EQ(run({"--pdf", "s.pdf", "--doc", "schedule", "--from", "2026-12-11", "--weeks", "2",

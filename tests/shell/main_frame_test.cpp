@@ -10,6 +10,7 @@
 #include "exchange/backup_dialog.h"
 #include "exchange/package_import_dialog.h"
 #include "exchange/week_selection_dialog.h"
+#include "print/documents.h"
 #include "reference/brother_dialog.h"
 #include "reference/brother_list_dialog.h"
 #include "reference/congregation_dialog.h"
@@ -27,6 +28,7 @@
 #include "shell/main_menu.h"
 #include "support/brother_fixture.h"
 #include "support/fake_platform.h"
+#include "support/speaker_list_fixture.h"
 #include "support/temp_data_dir.h"
 
 namespace ambon {
@@ -78,8 +80,7 @@ TEST_F(MainFrameTest, CaptionAndStartDate) {
 
 TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
     // Every command of the menu is either routed or off; these have no screen yet.
-    for (int command :
-         {cmd::TalkYears, cmd::GuestPhoneList, cmd::LocalWorksheet, cmd::SpeakerTalks}) {
+    for (int command : {cmd::TalkYears, cmd::GuestPhoneList, cmd::LocalWorksheet}) {
         EXPECT_FALSE(frame.isEnabled(command)) << command;
         frame.execute(command);  // does nothing
     }
@@ -718,6 +719,136 @@ TEST_F(BrotherRoutes, SheetEditMenuOpensTheListsAboveTheSheet) {
     frame->execute(cmd::Overview);
     EXPECT_EQ(during, (std::vector<std::string>{"CTabSchedule", "CongregationListDialog",
                                                 "BrotherListDialog"}));
+}
+
+// The lists of speakers, talks and coordinators: each command is on, asks what it needs
+// and shows its document with the view's parameters.
+class ListRoutes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.writeListWorld();
+        frame = std::make_unique<CMainFrame>(*f.doc, f.tp.platform, view, host);
+    }
+    // The document the view shows, drawn; its title first.
+    std::vector<std::string> shown() {
+        auto document = makeDocument(*f.doc, view);
+        EXPECT_NE(document, nullptr);
+        if (!document) return {};
+        test::RecordingCanvas canvas;
+        document->draw(DrawDevice{canvas, 96, 96});
+        std::vector<std::string> texts = {document->title()};
+        for (const auto& line : canvas.linesWith({"font=speaker"}))
+            texts.push_back(line.substr(line.find('"') + 1, line.size() - line.find('"') - 2));
+        return texts;
+    }
+    test::SpeakerListFixture f;
+    CAmbView view;
+    RecordingHost host;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(ListRoutes, EachListCommandIsOnAndShowsItsDocument) {
+    for (int command :
+         {cmd::SpeakerTalks, cmd::TalkSpeakers, cmd::LocalSpeakers, cmd::TalkCoordinators})
+        EXPECT_TRUE(frame->isEnabled(command)) << command;
+    EXPECT_TRUE(frame->isPanelButtonEnabled(panel::SpeakerTalks));
+    EXPECT_TRUE(frame->isPanelButtonEnabled(panel::TalkSpeakers));
+
+    struct Case {
+        int command;
+        int kind;
+        std::string title;
+        std::string someText;
+    };
+    const Case cases[] = {
+        {cmd::TalkSpeakers, doc_kind::TalkSpeakers, "Openbare lezingen lijst", "Lezing 5"},
+        {cmd::TalkCoordinators, doc_kind::TalkCoordinators, "Lezing Coordinatoren", "  -"},
+        {cmd::LocalSpeakers, doc_kind::LocalSpeakers, "Assen", "Henk Mol"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        view.returnToPanel();
+        const int changes = host.modeChanges;
+        frame->execute(c.command);
+        EXPECT_TRUE(f.tp.screens.opened.empty()) << "no question asked";
+        EXPECT_EQ(view.mode(), ViewMode::Document);
+        EXPECT_EQ(view.kind(), c.kind);
+        EXPECT_EQ(host.modeChanges, changes + 1);
+        const auto texts = shown();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0], c.title);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.someText), texts.end());
+    }
+}
+
+TEST_F(ListRoutes, SpeakerTalksAsksForCongregationAndCircuit) {
+    // "Alle Gemeenten" within circuit Zuid.
+    f.tp.screens.onCongregationFilterDialog = [](CongregationFilterDialog& choose) {
+        EXPECT_EQ(choose.view().list.rows.at(0), "Alle Gemeenten");
+        choose.chooseCircuit(2);
+        choose.selectRow(0);
+        choose.ok();
+        return true;
+    };
+    frame->execute(cmd::SpeakerTalks);
+    EXPECT_EQ(f.tp.screens.opened, std::vector<std::string>{"CongregationFilterDialog"});
+    EXPECT_EQ(view.kind(), doc_kind::SpeakerTalks);
+    EXPECT_EQ(view.listCongId, 0);
+    EXPECT_EQ(view.listCircuitId, test::SpeakerListFixture::Zuid);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Sprekers - Zuid", "Wim Kok"}));
+
+    // Emmen.
+    f.tp.screens.onCongregationFilterDialog = [](CongregationFilterDialog& choose) {
+        const auto rows = choose.view().list.rows;
+        choose.selectRow(
+            static_cast<int>(std::find(rows.begin(), rows.end(), "Emmen") - rows.begin()));
+        choose.ok();
+        return true;
+    };
+    frame->execute(cmd::SpeakerTalks);
+    EXPECT_EQ(view.listCongId, test::SpeakerListFixture::Emmen);
+    EXPECT_EQ(view.listCircuitId, 0);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Emmen", "Piet Smit"}));
+}
+
+TEST_F(ListRoutes, CancelledSpeakerTalksKeepsTheViewButForgetsItsChoice) {
+    frame->execute(cmd::TalkCoordinators);
+    view.listCongId = test::SpeakerListFixture::Emmen;
+    view.listCircuitId = test::SpeakerListFixture::Noord;
+    // The stored choice is gone before the question is even asked.
+    f.tp.screens.onCongregationFilterDialog = [this](CongregationFilterDialog& choose) {
+        EXPECT_EQ(view.listCongId, 0);
+        EXPECT_EQ(view.listCircuitId, 0);
+        choose.cancel();
+        return false;
+    };
+    const int changes = host.modeChanges;
+    frame->execute(cmd::SpeakerTalks);
+    EXPECT_EQ(f.tp.screens.opened, std::vector<std::string>{"CongregationFilterDialog"});
+    EXPECT_EQ(view.mode(), ViewMode::Document);
+    EXPECT_EQ(view.kind(), doc_kind::TalkCoordinators);
+    EXPECT_EQ(host.modeChanges, changes);
+    EXPECT_EQ(view.listCongId, 0);
+    EXPECT_EQ(view.listCircuitId, 0);
+}
+
+TEST_F(ListRoutes, LocalSpeakersTakeTheHomeCongregationAndNoCircuit) {
+    // A circuit left by "Spreker - Lezingen" in which the home congregation lies not.
+    f.tp.screens.onCongregationFilterDialog = [](CongregationFilterDialog& choose) {
+        choose.chooseCircuit(2);
+        choose.selectRow(0);
+        choose.ok();
+        return true;
+    };
+    frame->execute(cmd::SpeakerTalks);
+    ASSERT_EQ(view.listCircuitId, test::SpeakerListFixture::Zuid);
+    frame->execute(cmd::LocalSpeakers);
+    EXPECT_EQ(view.kind(), doc_kind::LocalSpeakers);
+    EXPECT_EQ(view.listCongId, test::SpeakerListFixture::Assen);
+    EXPECT_EQ(view.listCircuitId, 0);
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"Assen", "Jan Bakker ( DB )", "0592-123456", "Henk Mol",
+                                        "Kees Visser", "0592-654321", "Unassigned"}));
 }
 
 }  // namespace
