@@ -2,7 +2,13 @@
 // view's parameters.
 #include "print/documents.h"
 
+#include "print/exchange_list_document.h"
+#include "print/guest_phone_list_document.h"
+#include "print/local_worksheet_document.h"
+#include "print/outgoing_phone_list_document.h"
+#include "print/reader_list_document.h"
 #include "print/schedule_document.h"
+#include "print/talk_years_document.h"
 
 namespace ambon {
 
@@ -20,6 +26,32 @@ const DocumentEntry kDocuments[] = {
      [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
          return std::make_unique<ScheduleDocument>(doc, view.scheduleFirstWeek,
                                                    view.scheduleWeekCount);
+     }},
+    {doc_kind::TalkYears,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<TalkYearsDocument>(doc);
+     }},
+    {doc_kind::ExchangeList,
+     [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<ExchangeListDocument>(doc, view.listCongId);
+     }},
+    {doc_kind::GuestPhoneList,
+     [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<GuestPhoneListDocument>(doc, view.listFirstWeek,
+                                                         view.listWeekCount);
+     }},
+    {doc_kind::OutgoingPhoneList,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<OutgoingPhoneListDocument>(doc);
+     }},
+    {doc_kind::ReaderList,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<ReaderListDocument>(doc);
+     }},
+    {doc_kind::LocalWorksheet,
+     [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<LocalWorksheetDocument>(doc, view.listFirstWeek,
+                                                         view.listWeekCount);
      }},
 };
 
