@@ -2,11 +2,17 @@
 // view's parameters.
 #include "print/documents.h"
 
+#include "print/exchange_list_document.h"
+#include "print/guest_phone_list_document.h"
 #include "print/local_speakers_document.h"
+#include "print/local_worksheet_document.h"
+#include "print/outgoing_phone_list_document.h"
+#include "print/reader_list_document.h"
 #include "print/schedule_document.h"
 #include "print/speaker_talks_document.h"
 #include "print/talk_coordinators_document.h"
 #include "print/talk_speakers_document.h"
+#include "print/talk_years_document.h"
 
 namespace ambon {
 
@@ -41,6 +47,32 @@ const DocumentEntry kDocuments[] = {
     {doc_kind::TalkCoordinators,
      [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
          return std::make_unique<TalkCoordinatorsDocument>(doc);
+     }},
+    {doc_kind::TalkYears,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<TalkYearsDocument>(doc);
+     }},
+    {doc_kind::ExchangeList,
+     [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<ExchangeListDocument>(doc, view.listCongId);
+     }},
+    {doc_kind::GuestPhoneList,
+     [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<GuestPhoneListDocument>(doc, view.listFirstWeek,
+                                                         view.listWeekCount);
+     }},
+    {doc_kind::OutgoingPhoneList,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<OutgoingPhoneListDocument>(doc);
+     }},
+    {doc_kind::ReaderList,
+     [](const CAmbDoc& doc, const CAmbView&) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<ReaderListDocument>(doc);
+     }},
+    {doc_kind::LocalWorksheet,
+     [](const CAmbDoc& doc, const CAmbView& view) -> std::unique_ptr<PrintDocument> {
+         return std::make_unique<LocalWorksheetDocument>(doc, view.listFirstWeek,
+                                                         view.listWeekCount);
      }},
 };
 

@@ -216,5 +216,47 @@ TEST_F(RunPdfTest, ExitCodesForTheFolderTheWeeksAndTheOutput) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(RunPdfTest, TheListsTakeTheirWeeksAndTheirCongregation) {
+    const std::string dir = f.dir.path().string();
+    // Piet, from Emmen, speaks in the week of 14 December.
+    f.week(f.doc->todayWeek() + 1).speakerCongId = test::BrotherFixture::Emmen;
+    ASSERT_TRUE(f.doc->saveWeeks());
+    before = snapshot();
+    struct Case {
+        std::vector<std::string> options;
+        std::string title;
+        bool piet;
+    };
+    const Case cases[] = {
+        {{"guest-phone-list", "--from", "2026-12-14", "--weeks", "1"},
+         "Bellijst - Gastsprekers",
+         true},
+        {{"guest-phone-list", "--from", "2026-12-07", "--weeks", "1"},
+         "Bellijst - Gastsprekers",
+         false},
+        {{"local-worksheet", "--from", "2026-12-20", "--weeks", "3"},
+         "Plaatselijke lezingen",
+         true},
+        {{"local-worksheet", "--from", "2026-12-21", "--weeks", "3"},
+         "Plaatselijke lezingen",
+         false},
+        {{"exchange-list", "--congregation", "emmen"}, "Emmen - Assen Toewijzingen", true},
+        {{"talk-years"}, "Lezing Titels", false},
+        {{"outgoing-phone-list"}, "Uitzendsprekers", false},
+        {{"reader-list"}, "Wachttoren Lezers", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.front() + " " + (c.options.size() > 2 ? c.options[2] : ""));
+        std::vector<std::string> args = {"--pdf", "l.pdf", "--doc"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(dir);
+        EXPECT_EQ(run(args), kDone);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_FALSE(canvas.textLines(c.title).empty()) << canvas.dump();
+        EXPECT_EQ(canvas.hasText("Piet Smit"), c.piet);
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
 }  // namespace
 }  // namespace ambon::cli

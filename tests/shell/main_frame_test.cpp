@@ -78,11 +78,26 @@ TEST_F(MainFrameTest, CaptionAndStartDate) {
     EXPECT_EQ(frame.startDateText(), "Dec 09, 2024");
 }
 
-TEST_F(MainFrameTest, CommandsWithoutTheirScreenStayOff) {
-    // Every command of the menu is either routed or off; these have no screen yet.
-    for (int command : {cmd::TalkYears, cmd::GuestPhoneList, cmd::LocalWorksheet}) {
-        EXPECT_FALSE(frame.isEnabled(command)) << command;
+TEST_F(MainFrameTest, DocumentCommandsAreOnExactlyWhenTheirDocumentIsBuilt) {
+    // The list and letter commands without a rule of their own, with their document.
+    const std::pair<int, int> commands[] = {
+        {cmd::SpeakerTalks, doc_kind::SpeakerTalks},
+        {cmd::TalkSpeakers, doc_kind::TalkSpeakers},
+        {cmd::TalkYears, doc_kind::TalkYears},
+        {cmd::OutgoingNote, doc_kind::OutgoingNote},
+        {cmd::ExchangeList, doc_kind::ExchangeList},
+        {cmd::LocalAssignments, doc_kind::LocalAssignments},
+        {cmd::GuestPhoneList, doc_kind::GuestPhoneList},
+        {cmd::OutgoingPhoneList, doc_kind::OutgoingPhoneList},
+        {cmd::LocalWorksheet, doc_kind::LocalWorksheet},
+        {cmd::LocalSpeakers, doc_kind::LocalSpeakers},
+        {cmd::TalkCoordinators, doc_kind::TalkCoordinators},
+    };
+    for (const auto& [command, kind] : commands) {
+        EXPECT_EQ(frame.isEnabled(command), documentBuilt(kind)) << command;
+        if (documentBuilt(kind)) continue;
         frame.execute(command);  // does nothing
+        EXPECT_EQ(view.mode(), ViewMode::Panel) << command;
     }
     EXPECT_TRUE(tp.screens.opened.empty());
     EXPECT_TRUE(frame.isEnabled(cmd::Preferences));
@@ -110,8 +125,12 @@ TEST_F(MainFrameTest, BackupAndRestoreOpenTheirScreen) {
     EXPECT_TRUE(frame.isEnabled(cmd::Backup));
 }
 
-TEST_F(MainFrameTest, PanelPopupButtonIsOffWhileNoneOfItsItemsWorks) {
-    EXPECT_FALSE(frame.isPanelButtonEnabled(panel::AssignmentLists));
+TEST_F(MainFrameTest, PanelPopupButtonIsOnWhileOneOfItsItemsWorks) {
+    // Its lists are built; the letters' button waits for its own documents (the guest
+    // letter also for an own congregation, which this data folder lacks).
+    EXPECT_TRUE(frame.isPanelButtonEnabled(panel::AssignmentLists));
+    EXPECT_EQ(frame.isPanelButtonEnabled(panel::SpeakerNote),
+              documentBuilt(doc_kind::OutgoingNote));
     EXPECT_TRUE(frame.isPanelButtonEnabled(panel::CloseProgram));
 }
 

@@ -1,6 +1,7 @@
 // A canvas that writes every drawing call as one line of text, with fixed, simple font
 // metrics, so that a document's drawing can be compared without any installed font:
 //   TEXT font=speaker x=1200 y=450 align=right "Lezing 12"
+// (with " colour=ff0000" for a text that is not black and, when asked, " italic").
 // A character cell is as high as the font's height (without its sign) and each character
 // half as wide. Empty texts draw nothing and are not written.
 #pragma once
@@ -45,6 +46,7 @@ public:
             line += align == TextAlign::Right ? " align=right" : " align=centre";
         if (anchor == TextAnchor::Top) line += " anchor=top";
         if (colour_ != kBlack) line += " colour=" + hex(colour_);
+        if (recordItalic && font_.italic) line += " italic";
         line += " \"" + std::string(text) + "\"";
         lines.push_back(line);
     }
@@ -72,6 +74,9 @@ public:
         return true;
     }
 
+    // Texts in an italic font are marked " italic" (off by default: several fonts are
+    // italic by default, and most drawings do not care).
+    bool recordItalic = false;
     // Every line written, in order.
     std::vector<std::string> lines;
     // Every font chosen, as "role height".

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "print/amb_view.h"
+#include "print/documents.h"
 #include "shell/command_ids.h"
 #include "support/fake_platform.h"
 #include "support/temp_data_dir.h"
@@ -57,8 +58,13 @@ private slots:
 
         QVERIFY(!window.action(cmd::ReturnToPanel)->isEnabled());
         QVERIFY(window.action(cmd::Preferences)->isEnabled());
-        // A command whose screen does not exist yet stays off, in the menu and the panel.
-        QVERIFY(!window.action(cmd::TalkYears)->isEnabled());
+        // A list command is on, in the menu and on the panel, exactly when its document
+        // is built.
+        QVERIFY(window.action(cmd::TalkYears)->isEnabled());
+        auto* years = window.findChild<QPushButton*>(QString::number(panel::TalkYears));
+        QVERIFY(years && years->isEnabled());
+        QCOMPARE(window.action(cmd::SpeakerTalks)->isEnabled(),
+                 documentBuilt(doc_kind::SpeakerTalks));
         auto* close = window.findChild<QPushButton*>(QStringLiteral("110"));
         QVERIFY(close && close->isEnabled());
 
