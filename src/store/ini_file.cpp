@@ -144,7 +144,14 @@ IniFile IniFile::parse(std::string_view diskBytes) {
         if (stop == std::string_view::npos) stop = all.size();
         std::string_view line = all.substr(start, stop - start);
         if (end == '\n' && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        ini.lines_.push_back(classify(std::string(line)));
+        Line classified = classify(std::string(line));
+        // Lines that are neither section nor key are only ever written back; a run of them
+        // is held as one, so that a file of blank lines costs no more than its bytes.
+        if (classified.kind == Kind::Other && !ini.lines_.empty() &&
+            ini.lines_.back().kind == Kind::Other)
+            ini.lines_.back().raw.append("\r\n").append(classified.raw);
+        else
+            ini.lines_.push_back(std::move(classified));
         start = next;
     }
     return ini;
@@ -235,11 +242,13 @@ void IniFile::setRaw(std::string_view section, std::string_view key, std::string
     std::string key1252 = utf8ToCp1252(key);
     const SectionIndex* found = findSection(section1252);
     if (!found) {
-        // Lines added at the end move no other line; the index takes them in on its next
-        // build.
+        // Lines added at the end move no other line.
+        SectionIndex& added = (*index_)[foldedName(section1252)];
+        added.line = lines_.size();
         lines_.push_back(classify("[" + section1252 + "]"));
+        added.lastKeyLine = lines_.size();
+        added.keys.emplace(foldedName(key1252), lines_.size());
         lines_.push_back(classify(key1252 + "=" + value1252));
-        index_.reset();
         return;
     }
     if (auto at = found->keys.find(foldedName(key1252)); at != found->keys.end()) {
@@ -251,7 +260,17 @@ void IniFile::setRaw(std::string_view section, std::string_view key, std::string
     const std::size_t insertAt = (found->lastKeyLine != 0 ? found->lastKeyLine : found->line) + 1;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
                   classify(key1252 + "=" + value1252));
-    index_.reset();
+    // Every line from there on moved down by one; the index follows it there rather than
+    // being built anew from every line.
+    for (auto& [name, other] : *index_) {
+        if (other.line >= insertAt) ++other.line;
+        if (other.lastKeyLine >= insertAt) ++other.lastKeyLine;
+        for (auto& [key, line] : other.keys)
+            if (line >= insertAt) ++line;
+    }
+    SectionIndex& own = (*index_)[foldedName(section1252)];
+    own.lastKeyLine = insertAt;
+    own.keys.emplace(foldedName(key1252), insertAt);
 }
 
 void IniFile::setString(std::string_view section, std::string_view key, std::string_view value) {

@@ -54,7 +54,8 @@ public:
 private:
     enum class Kind { Other, Section, Key };
     struct Line {
-        std::string raw;  // the line as on disk, without its line end
+        std::string raw;  // the line as on disk, without its line end; a run of Other
+                          // lines is held as one, joined by CR LF
         Kind kind = Kind::Other;
         std::string name;   // section or key name (Windows-1252, trimmed)
         std::string value;  // key value (Windows-1252, trimmed)
@@ -68,8 +69,7 @@ private:
     };
 
     static Line classify(std::string raw);
-    // Built when first needed and dropped when a line is inserted, since every line
-    // number after it moves.
+    // Built when first needed, and kept up to date by the changes.
     const std::unordered_map<std::string, SectionIndex>& index() const;
     const SectionIndex* findSection(std::string_view name1252) const;
     const Line* findKeyLine(std::string_view section, std::string_view key) const;

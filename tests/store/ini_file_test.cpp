@@ -208,6 +208,31 @@ TEST(IniFile, LookupsInALargeFileDoNotWalkItPerKey) {
     EXPECT_LT(seconds.count(), 20.0) << keys << " keys";
 }
 
+// A million blank lines, then keys read and added one after another, as the fonts are
+// at exit: neither the lines nor the keys added make every later lookup slower.
+TEST(IniFile, AddingKeysToAFileOfBlankLinesStaysQuick) {
+    const std::string blank(1000 * 1000, '\n');
+    const auto start = std::chrono::steady_clock::now();
+    IniFile ini = IniFile::parse(blank + "[Font]\nHoogte=-16\n");
+    for (int k = 0; k < 3000; ++k) {
+        const std::string section = "Font" + std::to_string(k % 7);
+        const std::string key = "key" + std::to_string(k);
+        ASSERT_EQ(ini.getInt(section, key, -1), -1);
+        ini.setInt(section, key, k);
+        ASSERT_EQ(ini.getInt(section, key, -1), k);
+    }
+    ini.setInt("Font", "Breedte", 400);
+    const std::string written = ini.serialize();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    std::string blankLines;
+    for (std::size_t i = 0; i < blank.size(); ++i) blankLines += "\r\n";
+    EXPECT_EQ(written.substr(0, blankLines.size()), blankLines);
+    EXPECT_EQ(written.find("[Font]\r\nHoogte=-16\r\nBreedte=400\r\n[Font0]\r\nkey0=0\r\n"),
+              2 * blank.size());
+    EXPECT_EQ(ini.getInt("Font3", "key2999", 0), 2999);  // 2999 = 7 * 428 + 3
+    EXPECT_LT(seconds.count(), 20.0);
+}
+
 TEST(IniFile, LinesItDoesNotChangeKeepEveryByte) {
     const std::string file = std::string(
                                  "; header \x80\x81\xFF \xEF\xBB\xBF\r\n"
