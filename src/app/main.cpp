@@ -83,6 +83,11 @@ int runWindow(int argc, char** argv) {
     ambon::Platform platform{messages, screens,   clock,    files,    folders,
                              colours,  clipboard, printers, pictures, fonts};
 
+    // A planner on a folder it cannot read or write would fail every save; say why instead.
+    if (const std::string problem = ambon::dataFolderProblem(dataDir); !problem.empty()) {
+        messages.ok(problem, ambon::MsgIcon::Error);
+        return 1;
+    }
     ambon::CAmbDoc doc(clock, messages);
     if (!doc.startUp(dataDir)) return 1;
     doc.loadFonts(false);

@@ -36,6 +36,22 @@ std::string lowerAscii(std::string text) {
     return text;
 }
 
+// The full year of a date in week n, whose date code holds only the last two digits. The
+// week number tells the century: its Monday lies 7n - 5 days after 1 January 2000, and
+// the year nearest to that count with the right two digits is the one. So week 0, the
+// Monday 27 December 1999, is written 1999, and the weeks past 2099 keep counting on.
+int fullYear(int weekNumber, int yy) {
+    const long long days = 7LL * weekNumber - 5;
+    // 146097 days make 400 years; the floor keeps days before 2000 in 1999 and earlier.
+    const long long shifted = days * 400;
+    const long long approx =
+        2000 + (shifted >= 0 ? shifted / 146097 : -((-shifted + 146096) / 146097));
+    long long year = 2000 + yy;
+    while (year - approx > 50) year -= 100;
+    while (approx - year > 50) year += 100;
+    return static_cast<int>(year);
+}
+
 std::string withoutChar(const std::string& text, char drop) {
     std::string out;
     out.reserve(text.size());
@@ -123,11 +139,8 @@ std::string dateText(const DateContext& ctx, int weekNumber, int flags, int week
 
     if (flags & kDateWithYear) {
         const bool dotted = deu || finnish || hrvatski;
-        // Two-digit years more than four years ahead are taken as the previous century.
-        const bool thisCentury = dateYY(d) < ctx.currentYY + 5;
         text += dotted ? ". " : ", ";
-        text += thisCentury ? "20" : "19";
-        text += d.substr(0, 2);
+        text += std::to_string(fullYear(weekNumber, dateYY(d)));
         if (ctx.alternativeFormat) {
             if (rus) text = withoutChar(text, ',');
             if (finnish) text = withoutChar(text, ' ');

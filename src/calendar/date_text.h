@@ -19,7 +19,6 @@ struct DateContext {
     std::string languageCode = "dutch";
     bool alternativeFormat = false;  // day before month
     bool serviceYear = false;        // odd/even alternation turns over in September
-    int currentYY = 0;               // the current year's YY, taken at start-up
     int homeMeetingDayOdd = 6;       // weekday index, 0 = Monday .. 6 = Sunday
     int homeMeetingDayEven = 6;
 };

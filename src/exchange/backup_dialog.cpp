@@ -387,7 +387,7 @@ void BackupDialog::runBackup() {
     for (const auto& name : names) {
         // A data file that was never made (no wishlist yet) is simply not in the set;
         // restoring the set then keeps the one the data directory has.
-        if (!present(data.path(), name)) continue;
+        if (!data.present(name)) continue;
         showProgress(fillText(text(1232), name));
         auto bytes = data.readAll(name);
         if (!bytes || !set.writeWhole(name, *bytes)) failed.push_back(name);

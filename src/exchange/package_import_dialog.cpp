@@ -272,6 +272,8 @@ bool PackageImportDialog::homeImportAgreed() {
 }
 
 void PackageImportDialog::runImport() {
+    // Many brothers go into one file: a file that refuses them says so once.
+    const StoreIo::Batch batch(doc_.io());
     auto& congs = doc_.congregations();
     auto& brothers = doc_.brothers();
     const PackageRecord head = records_.empty() ? PackageRecord{} : records_[0];
@@ -282,6 +284,7 @@ void PackageImportDialog::runImport() {
         CongregationRecord fresh;
         fresh.name = trimmed(name_);
         const std::size_t index = congs.addCongregation(fresh);
+        if (index == Congregations::kNotAdded) return;
         congId = congs.entry(index).congId;
         congs.sortCongregations();
         match_ = congs.findCongregation(congId);
@@ -322,7 +325,7 @@ void PackageImportDialog::runImport() {
                 extra.skype = p.skype;
                 extra.email = p.email;
             }
-            brothers.addBrother(fresh, extra);
+            if (!brothers.addBrother(fresh, extra)) continue;
             const std::int16_t id = brothers.entries().back().brotherId;
             brothers.sortBrothers();
             index = brothers.findBrother(id);

@@ -283,6 +283,8 @@ void BrotherDialog::store() {
     record = BrotherRecord::decode(record.encode());
     extra = BrotherExtraRecord::decode(extra.encode());
 
+    // A file that refuses the brother says so once, however many writes he takes.
+    const StoreIo::Batch batch(doc_.io());
     if (addMode_)
         storeNew(record, extra);
     else
@@ -293,16 +295,18 @@ void BrotherDialog::storeNew(BrotherRecord& record, const BrotherExtraRecord& ex
     Brothers& brothers = doc_.brothers();
     const int match = findBrotherByName(doc_, platform_.messages,
                                         record.firstName + " " + record.lastName, true, -1);
+    bool stored = false;
     if (match == 0) {
-        brothers.addBrother(record, extra);
+        stored = brothers.addBrother(record, extra);
     } else if (match > 0) {
         const auto i = static_cast<std::size_t>(match - 1);
         const BrotherEntry before = brothers.entry(i);
         brothers.updateBrother(i, record, extra);
         // The weeks he speaks in follow him, as when he is moved in the editor.
         if (record.congId != before.congId) retagLocalTalks(doc_, before.brotherId, record.congId);
+        stored = true;
     }
-    if (match >= 0) {
+    if (stored) {
         storedNew_ = true;
         changed_ = true;
         doc_.setDataChanged();
@@ -331,8 +335,13 @@ void BrotherDialog::storeExisting(BrotherRecord& record, BrotherExtraRecord& ext
         if (!hasText) {
             brothers.freeExtra(record.extraNo, record.brotherId);
             record.extraNo = 0;
-        } else if (brothers.writeExtra(record.extraNo, extra) == 0) {
+        } else if (record.extraNo > brothers.extraCount()) {
+            // A number beyond the end of the file is no record of his.
             record.extraNo = 0;
+        } else {
+            // Should the write fail (it is reported), his record keeps his old details and
+            // he keeps pointing at it.
+            brothers.writeExtra(record.extraNo, extra);
         }
     }
     if (record.extraNo == 0 && hasText) record.extraNo = brothers.allocateExtra(extra);

@@ -308,11 +308,13 @@ void CongregationDialog::store() {
     int match = findCongregationByName(doc_, platform_.messages, record_.name, true, current());
     if (match == 0) {
         std::size_t i = congs.addCongregation(record_);
-        record_.congId = congs.entry(i).congId;
-        // Through the document, so that a new congregation taking the own congregation's
-        // freed number also gives the own meeting days.
-        doc_.refreshCongregationEntry(i, congs.entry(i).slot, record_);
-        storedId = record_.congId;
+        if (i != Congregations::kNotAdded) {
+            record_.congId = congs.entry(i).congId;
+            // Through the document, so that a new congregation taking the own
+            // congregation's freed number also gives the own meeting days.
+            doc_.refreshCongregationEntry(i, congs.entry(i).slot, record_);
+            storedId = record_.congId;
+        }
     } else if (match > 0) {
         // The existing congregation keeps its number and slot and takes the new data.
         const auto i = static_cast<std::size_t>(match - 1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "calendar/text_services.h"
 #include "calendar/week_calendar.h"
 #include "resources/string_table.h"
 #include "store/cp1252.h"
@@ -46,6 +47,14 @@ std::vector<std::string> olderHaitianFileNames() {
     return names;
 }
 
+std::string dataFolderProblem(const std::filesystem::path& dir) {
+    const std::error_code error = dataFolderError(dir, true);
+    if (!error) return {};
+    const std::string reason = error.message();
+    return fillText("De gegevensmap %1 kan niet worden gebruikt: %2.\n\nAmbon stopt.", dir.string(),
+                    &reason);
+}
+
 CAmbDoc::CAmbDoc(const Clock& clock, Messages& messages)
     : clock_(clock),
       messages_(messages),
@@ -67,8 +76,8 @@ bool CAmbDoc::startUp(const std::filesystem::path& dataDir, const StartOptions& 
     LocalDateTime now = clock_.now();
     firstWeek_ = 0;
     if (now.year >= 2010) firstWeek_ = static_cast<std::int16_t>((now.year - 1900) * 52 - 5668);
-    currentYY_ = now.year - 2000;
     dataDir_ = DataDir(dataDir, options.readOnly);
+    const std::string problems = examineFiles();
     languageCode_ = options.languageCode ? *options.languageCode : std::string(stringText(1198));
     readSettings();
     nameOrderFlag_ = languageCode_ == "ptg";
@@ -77,7 +86,53 @@ bool CAmbDoc::startUp(const std::filesystem::path& dataDir, const StartOptions& 
     applyLanguage();
     if (!allocateTables()) return true;
     loadAll(true);
+    tellStartProblems(problems);
     return true;
+}
+
+std::string CAmbDoc::examineFiles() {
+    dataDir_.clearUntouched();
+    std::string unreadable;
+    std::string clashes;
+    for (const std::string& name : files::readAtStart()) {
+        const std::vector<std::string> names = dataDir_.namesLike(name);
+        if (names.size() > 1) {
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            const std::string used = dataDir_.file(name).filename().string();
+            clashes += "\n\nEr zijn meerdere bestanden voor " + name + ": " + list +
+                       ".\nAmbon gebruikt " + used + " en laat de andere ongemoeid.";
+        }
+        const FileProbe probe = dataDir_.probe(name);
+        if (probe.state != FileProbe::State::NotRegular &&
+            probe.state != FileProbe::State::Unreadable)
+            continue;
+        dataDir_.leaveUntouched(name);
+        unreadable += "\n" + dataDir_.fullPath(name) + ": " +
+                      (probe.state == FileProbe::State::NotRegular ? "geen gewoon bestand"
+                                                                   : probe.error.message());
+    }
+    std::string problems;
+    if (!unreadable.empty())
+        problems = "Deze bestanden kunnen niet worden gelezen:" + unreadable +
+                   "\n\nAmbon laat ze ongemoeid; wijzigingen in hun gegevens worden niet "
+                   "opgeslagen.";
+    if (!clashes.empty()) problems += problems.empty() ? clashes.substr(2) : clashes;
+    return problems;
+}
+
+void CAmbDoc::tellStartProblems(const std::string& problems) const {
+    if (dataDir_.readOnly()) return;
+    std::string text = problems;
+    if (const std::uint64_t size = settingsFile_.refusedSize(); size != 0) {
+        if (!text.empty()) text += "\n\n";
+        text += fillText(
+            "Het instellingenbestand %1 is groter dan 1 MB en wordt niet gelezen.\n"
+            "Ambon werkt met de standaardinstellingen en laat het bestand "
+            "ongemoeid.",
+            dataDir_.fullPath(files::settings()));
+    }
+    if (!text.empty()) messages_.ok(text, MsgIcon::Warning);
 }
 
 void CAmbDoc::applyLanguage() {
@@ -117,7 +172,10 @@ void CAmbDoc::freeTables() {
 bool CAmbDoc::reloadAll() {
     freeTables();
     if (!allocateTables()) return false;
+    // The files may have been replaced: what could not be read before may be fine now.
+    const std::string problems = examineFiles();
     loadAll(false);
+    tellStartProblems(problems);
     return true;
 }
 
@@ -226,6 +284,8 @@ void CAmbDoc::deleteCongregation(std::size_t index) {
     if (index >= congregations_.count()) return;
     const std::int16_t key = congregations_.entry(index).congId;
     const std::uint16_t slot = congregations_.entry(index).slot;
+    // Each of its brothers is written back: a file that refuses them says so once.
+    const StoreIo::Batch batch(io_);
     for (std::size_t b = 0; b < brothers_.count(); ++b) {
         if (brothers_.entry(b).congId != key) continue;
         BrotherRecord record;
@@ -236,8 +296,9 @@ void CAmbDoc::deleteCongregation(std::size_t index) {
         }
         brothers_.setEntryCongId(b, 0);
     }
+    // Every week forgets it, the oldest of the table too: the freed id is handed to the
+    // next congregation added, which must not inherit a week.
     weeks_.forgetCongregation(key);
-    // The freed id is handed to the next congregation added; it must not inherit weeks.
     weeks_.save();
     congregations_.writeCongregationSlot(slot, CongregationRecord{});
     congregations_.removeEntry(index);
@@ -270,6 +331,8 @@ void CAmbDoc::rebuildLocalBrothers() {
 }
 
 void CAmbDoc::saveLocalRoles() {
+    // One list, one file: a file that refuses the roles says so once, not per brother.
+    const StoreIo::Batch batch(io_);
     for (const auto& local : localBrothers_) {
         BrotherRecord record;
         std::uint16_t slot = brothers_.readBrother(local.index, record);
@@ -284,7 +347,6 @@ DateContext CAmbDoc::dateContext() const {
     ctx.languageCode = languageCode_;
     ctx.alternativeFormat = settings_.alternativeDateFormat != 0;
     ctx.serviceYear = settings_.serviceYear != 0;
-    ctx.currentYY = currentYY_;
     ctx.homeMeetingDayOdd = homeMeetingDayOdd_;
     ctx.homeMeetingDayEven = homeMeetingDayEven_;
     return ctx;

@@ -48,6 +48,10 @@ struct StartOptions {
 // Windows-1252 and in UTF-8).
 std::vector<std::string> olderHaitianFileNames();
 
+// Why the planner cannot start on this folder, as the user reads it: the folder and the
+// system's reason. Empty when the folder can be read and written.
+std::string dataFolderProblem(const std::filesystem::path& dir);
+
 class CAmbDoc {
 public:
     CAmbDoc(const Clock& clock, Messages& messages);
@@ -93,6 +97,7 @@ public:
     Settings& settings() { return settings_; }
     const Settings& settings() const { return settings_; }
     SettingsFile& settingsFile() { return settingsFile_; }
+    const SettingsFile& settingsFile() const { return settingsFile_; }
     int homeCongId() const { return settings_.homeCongId; }
     void readSettings();
     void writeSettings();
@@ -131,8 +136,8 @@ public:
     void refreshCongregationEntry(std::size_t index, std::uint16_t slot,
                                   const CongregationRecord& record);
     // Removes a congregation and every reference to it: its brothers keep their place
-    // with no congregation, the weeks forget it (and "history.dat" is written), its slot
-    // is freed.
+    // with no congregation, every week of the table forgets it (and "history.dat" is
+    // written), its slot is freed.
     void deleteCongregation(std::size_t index);
 
     // The home congregation's brothers with their duties, and its meeting weekdays
@@ -164,6 +169,12 @@ public:
 
 private:
     void applyLanguage();
+    // Looks at every file a start reads before any is read: what is there but cannot be
+    // read is left untouched. Gives what the user must be told, empty when all is well.
+    std::string examineFiles();
+    // Tells the user what examineFiles found and what the settings file refused, unless
+    // the start is read-only (the check reports these itself).
+    void tellStartProblems(const std::string& problems) const;
     void migrateHaitianFiles() const;
     void setHomeMeetingDays(const CongregationEntry& entry);
     void loadAll(bool startUp);
@@ -182,7 +193,6 @@ private:
     int firstWeek_ = 0;
     int todayWeek_ = 0;
     int sheetWeek_ = 0;
-    int currentYY_ = 0;
 
     Settings settings_;
     PrintFonts fonts_;

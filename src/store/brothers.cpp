@@ -32,9 +32,9 @@ void Brothers::load() {
     auto bytes = dir.readFile(name);
     if (!bytes) {
         // A first start: the file gets its header block. It then holds one block, so the
-        // first brother goes into block 1 and the second into block 2. A file that exists
-        // but cannot be read is left alone rather than replaced by an empty one.
-        if (!dir.readOnly() && !dir.exists(name)) {
+        // first brother goes into block 1 and the second into block 2. Whatever is there
+        // but cannot be read is left alone rather than replaced by an empty file.
+        if (!dir.readOnly() && !dir.present(name)) {
             RecordBytes<kBlock> header{};
             if (dir.writeWhole(name, header)) speakerBlocks_ = 1;
         }
@@ -97,7 +97,7 @@ void Brothers::load() {
             std::min<std::uint64_t>(dir.fileSize(extraName) / kExtra, 0xFFFF));
     } else {
         extraCount_ = 0;
-        if (!dir.readOnly()) {
+        if (!dir.readOnly() && !dir.present(extraName)) {
             RecordBytes<kExtra> zero{};
             dir.writeWhole(extraName, zero);
         }
@@ -156,14 +156,14 @@ bool Brothers::hasExtraText(const BrotherExtraRecord& extra) {
            !trimmed(extra.email).empty() || !trimmed(extra.remark).empty();
 }
 
-void Brothers::addBrother(BrotherRecord record, BrotherExtraRecord extra) {
-    std::uint16_t slot = 0;
+bool Brothers::addBrother(BrotherRecord record, BrotherExtraRecord extra) {
+    std::size_t slot = 0;
     auto bytes = entries_.empty() ? std::nullopt : io_.dir().readAll(files::speakers());
     if (!bytes) {
-        slot = static_cast<std::uint16_t>(entries_.size() + 1);
+        slot = entries_.size() + 1;
     } else {
         slot = speakerBlocks_;
-        for (std::uint16_t k = 1; k < speakerBlocks_; ++k) {
+        for (std::size_t k = 1; k < speakerBlocks_; ++k) {
             std::size_t offset = std::size_t{k} * kBlock;
             // A block beyond the end of the file reads as zeros, that is as free.
             if (offset >= bytes->size() ||
@@ -175,20 +175,29 @@ void Brothers::addBrother(BrotherRecord record, BrotherExtraRecord extra) {
             }
         }
     }
-    record.brotherId = static_cast<std::int16_t>(slot);
+    if (slot > kHighestSlotId) {
+        io_.report(fillText("Er kan geen broeder meer worden toegevoegd: alle nummers tot en "
+                            "met %1 zijn in gebruik.",
+                            std::to_string(kHighestSlotId)),
+                   MsgIcon::Warning);
+        return false;
+    }
+    const auto id = static_cast<std::uint16_t>(slot);
+    record.brotherId = static_cast<std::int16_t>(id);
     if (hasExtraText(extra)) {
         extra.brotherId = record.brotherId;
         record.extraNo = allocateExtra(extra);
     } else {
         record.extraNo = 0;
     }
-    writeBrotherSlot(slot, record);
+    writeBrotherSlot(id, record);
     // The file now reaches at least to this slot. Counting up by one would fall behind
     // when the slot came from the table's count (an empty "speakers.dat"), and the next
     // brother would then be written over this one.
-    if (slot >= speakerBlocks_) speakerBlocks_ = static_cast<std::uint16_t>(slot + 1);
+    if (id >= speakerBlocks_) speakerBlocks_ = static_cast<std::uint16_t>(id + 1);
     entries_.emplace_back();
-    refreshBrotherEntry(entries_.size() - 1, slot, record);
+    refreshBrotherEntry(entries_.size() - 1, id, record);
+    return true;
 }
 
 void Brothers::updateBrother(std::size_t index, BrotherRecord record, BrotherExtraRecord extra) {
@@ -204,7 +213,9 @@ void Brothers::updateBrother(std::size_t index, BrotherRecord record, BrotherExt
     record.extraNo = stored.extraNo;
     if (hasExtraText(extra)) {
         extra.brotherId = record.brotherId;
-        if (record.extraNo != 0)
+        // A record that failed to take the new details still holds his old ones, so he
+        // keeps pointing at it; one beyond the end of the file is no record of his.
+        if (record.extraNo != 0 && record.extraNo <= extraCount_)
             writeExtra(record.extraNo, extra);
         else
             record.extraNo = allocateExtra(extra);
@@ -309,9 +320,20 @@ std::uint16_t Brothers::allocateExtra(const BrotherExtraRecord& extra) {
             }
         }
     }
-    if (number == 0) number = ++extraCount_;
-    writeExtra(number, extra);
-    return number;
+    const std::uint16_t countBefore = extraCount_;
+    if (number == 0) {
+        if (extraCount_ == 0xFFFF) {
+            io_.report(fillText("Er is geen ruimte meer voor de contactgegevens in %1.",
+                                io_.dir().fullPath(files::extra())),
+                       MsgIcon::Warning);
+            return 0;
+        }
+        number = ++extraCount_;
+    }
+    if (writeExtra(number, extra) != 0) return number;
+    // Not written: the record is not there, and neither is the room counted for it.
+    extraCount_ = countBefore;
+    return 0;
 }
 
 bool Brothers::readExtra(std::uint16_t number, std::int16_t brotherId,
@@ -329,7 +351,7 @@ bool Brothers::readExtra(std::uint16_t number, std::int16_t brotherId,
 std::uint16_t Brothers::writeExtra(std::uint16_t number, const BrotherExtraRecord& extra) const {
     if (number == 0 || extra.brotherId == 0 || number > extraCount_) return 0;
     auto bytes = extra.encode();
-    if (!io_.dir().writeAt(files::extra(), std::uint64_t{number - 1u} * kExtra, bytes)) return 0;
+    if (!io_.writeAt(files::extra(), std::uint64_t{number - 1u} * kExtra, bytes)) return 0;
     return number;
 }
 
@@ -338,7 +360,7 @@ void Brothers::freeExtra(std::uint16_t number, std::int16_t brotherId) const {
     BrotherExtraRecord record;
     if (!readExtra(number, brotherId, record)) return;
     RecordBytes<kExtra> zero{};
-    io_.dir().writeAt(files::extra(), std::uint64_t{number - 1u} * kExtra, zero);
+    io_.writeAt(files::extra(), std::uint64_t{number - 1u} * kExtra, zero);
 }
 
 }  // namespace ambon

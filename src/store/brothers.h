@@ -49,8 +49,9 @@ public:
     std::uint16_t readBrother(std::size_t index, BrotherRecord& out) const;
     // Writes a record into its slot; slot 0 is refused with a message.
     bool writeBrotherSlot(std::uint16_t slot, const BrotherRecord& record) const;
-    // Stores a new brother in the first free slot (the caller sorts afterwards).
-    void addBrother(BrotherRecord record, BrotherExtraRecord extra);
+    // Stores a new brother in the first free slot (the caller sorts afterwards). Refused
+    // with a message, and false, when no slot up to the highest id is free.
+    bool addBrother(BrotherRecord record, BrotherExtraRecord extra);
     // Stores changed data of an existing brother (stored as new when his slot is stale).
     void updateBrother(std::size_t index, BrotherRecord record, BrotherExtraRecord extra);
     void refreshBrotherEntry(std::size_t index, std::uint16_t slot, const BrotherRecord& record);
@@ -69,8 +70,12 @@ public:
     void setFirstNameOrder(bool on) { firstNameOrder_ = on; }
     bool firstNameOrder() const { return firstNameOrder_; }
 
+    // The number of the record the details were written to; 0 when they could not be
+    // written (reported), so that no brother is stored pointing at a record never made.
     std::uint16_t allocateExtra(const BrotherExtraRecord& extra);
     bool readExtra(std::uint16_t number, std::int16_t brotherId, BrotherExtraRecord& out) const;
+    // Writes nothing and gives 0 for number 0, a number beyond the file or a record
+    // without owner; a write that fails is reported with message 1231 and gives 0 too.
     std::uint16_t writeExtra(std::uint16_t number, const BrotherExtraRecord& extra) const;
     void freeExtra(std::uint16_t number, std::int16_t brotherId) const;
 

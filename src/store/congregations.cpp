@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calendar/text_services.h"
 #include "resources/string_table.h"
 
 namespace ambon {
@@ -30,9 +31,9 @@ void Congregations::load() {
     const std::string name = files::congs();
     auto bytes = dir.readFile(name);
     if (!bytes) {
-        // The new file holds its header block, so the first congregation gets block 1. A
-        // file that exists but cannot be read is left alone.
-        if (!dir.readOnly() && !dir.exists(name)) {
+        // The new file holds its header block, so the first congregation gets block 1.
+        // Whatever is there but cannot be read is left alone.
+        if (!dir.readOnly() && !dir.present(name)) {
             RecordBytes<kBlock> header{};
             if (dir.writeWhole(name, header)) congBlocks_ = 1;
         }
@@ -96,13 +97,13 @@ bool Congregations::writeCongregationSlot(std::uint16_t slot,
 }
 
 std::size_t Congregations::addCongregation(CongregationRecord record) {
-    std::uint16_t slot = 0;
+    std::size_t slot = 0;
     auto bytes = entries_.empty() ? std::nullopt : io_.dir().readAll(files::congs());
     if (!bytes) {
-        slot = static_cast<std::uint16_t>(entries_.size() + 1);
+        slot = entries_.size() + 1;
     } else {
         slot = congBlocks_;
-        for (std::uint16_t k = 1; k < congBlocks_; ++k) {
+        for (std::size_t k = 1; k < congBlocks_; ++k) {
             std::size_t offset = std::size_t{k} * kBlock;
             if (offset >= bytes->size() ||
                 CongregationRecord::decode(
@@ -113,13 +114,21 @@ std::size_t Congregations::addCongregation(CongregationRecord record) {
             }
         }
     }
-    record.congId = static_cast<std::int16_t>(slot);
-    writeCongregationSlot(slot, record);
+    if (slot > kHighestSlotId) {
+        io_.report(fillText("Er kan geen gemeente meer worden toegevoegd: alle nummers tot en "
+                            "met %1 zijn in gebruik.",
+                            std::to_string(kHighestSlotId)),
+                   MsgIcon::Warning);
+        return kNotAdded;
+    }
+    const auto id = static_cast<std::uint16_t>(slot);
+    record.congId = static_cast<std::int16_t>(id);
+    writeCongregationSlot(id, record);
     // As for brothers: the block count follows the slot written, so an empty "cong.dat"
     // does not hand the same slot out twice.
-    if (slot >= congBlocks_) congBlocks_ = static_cast<std::uint16_t>(slot + 1);
+    if (id >= congBlocks_) congBlocks_ = static_cast<std::uint16_t>(id + 1);
     entries_.emplace_back();
-    refreshCongregationEntry(entries_.size() - 1, slot, record);
+    refreshCongregationEntry(entries_.size() - 1, id, record);
     return entries_.size() - 1;
 }
 

@@ -45,7 +45,9 @@ public:
     std::uint16_t readCongregation(std::size_t index, CongregationRecord& out) const;
     bool writeCongregationSlot(std::uint16_t slot, const CongregationRecord& record) const;
     // Stores a new congregation in the first free slot; returns its table index (the
-    // caller sorts afterwards).
+    // caller sorts afterwards). Refused with a message, giving kNotAdded, when no slot up
+    // to the highest id is free.
+    static constexpr std::size_t kNotAdded = static_cast<std::size_t>(-1);
     std::size_t addCongregation(CongregationRecord record);
     // Writes the record into the entry's slot; silent when the file cannot be opened.
     void updateCongregation(std::size_t index, const CongregationRecord& record) const;

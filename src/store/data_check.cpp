@@ -2,10 +2,7 @@
 // the raw files, looking for what a normal start silently papers over.
 #include "store/data_check.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <algorithm>
-#include <cerrno>
 #include <map>
 #include <set>
 #include <string>
@@ -34,10 +31,6 @@ private:
     std::ostream& err_;
 };
 
-std::string errorText(int error) {
-    return std::generic_category().message(error);
-}
-
 class Checker {
 public:
     Checker(const CAmbDoc& doc, std::vector<std::string>& lines)
@@ -52,6 +45,9 @@ private:
     void checkSize(const std::string& name, const std::optional<Bytes>& bytes,
                    std::size_t recordSize);
     void checkHeader(const std::string& name, const std::optional<Bytes>& bytes);
+    void checkNames();
+    void checkIdRange(const std::string& name, const char* what, const std::optional<Bytes>& bytes,
+                      std::size_t idOffset);
     void checkSlotIds(const std::string& name, const char* what,
                       const std::vector<std::pair<std::uint16_t, std::int16_t>>& slotIds);
     void checkUniqueIds(const std::string& name, const char* what,
@@ -114,20 +110,53 @@ std::string Checker::congregationText(std::size_t index) const {
 }
 
 std::optional<Bytes> Checker::read(const std::string& name) {
-    std::error_code ec;
-    auto status = std::filesystem::status(dir_.file(name), ec);
-    if (!std::filesystem::exists(status)) return std::nullopt;
-    if (!std::filesystem::is_regular_file(status)) {
-        anomaly(name, "is not a regular file; it was taken as missing");
-        return std::nullopt;
+    const FileProbe probe = dir_.probe(name);
+    switch (probe.state) {
+        case FileProbe::State::Missing:
+            return std::nullopt;
+        case FileProbe::State::NotRegular:
+            anomaly(name, "is not a regular file; it was taken as missing");
+            return std::nullopt;
+        case FileProbe::State::Unreadable:
+            anomaly(name,
+                    "cannot be read (" + probe.error.message() + "); it was taken as missing");
+            return std::nullopt;
+        case FileProbe::State::Readable:
+            break;
     }
-    int fd = ::open(dir_.file(name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        anomaly(name, "cannot be read (" + errorText(errno) + "); it was taken as missing");
-        return std::nullopt;
-    }
-    ::close(fd);
     return dir_.readAll(name);
+}
+
+void Checker::checkNames() {
+    // A data set from a system that ignores the case of file names may spell them in any
+    // case; the start finds them all the same, and picks one where several answer.
+    for (const std::string& name : files::readAtStart()) {
+        const std::vector<std::string> names = dir_.namesLike(name);
+        if (names.empty()) continue;
+        const std::string used = dir_.file(name).filename().string();
+        if (names.size() > 1) {
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            anomaly(name, "several files answer to this name (" + list + "); " + used +
+                              " was read and is written");
+        } else if (used != name) {
+            note(name, "read from " + used + ", which is also where it is written");
+        }
+    }
+}
+
+void Checker::checkIdRange(const std::string& name, const char* what,
+                           const std::optional<Bytes>& bytes, std::size_t idOffset) {
+    // Ids are slot numbers in a signed 16-bit field: a record beyond block 32767 has an
+    // id that no reference can hold.
+    if (!bytes) return;
+    constexpr std::size_t kBlock = 256;
+    for (std::size_t k = kHighestSlotId + 1; k * kBlock + idOffset + 2 <= bytes->size(); ++k) {
+        const std::int16_t id = getI16(*bytes, k * kBlock + idOffset);
+        if (id == 0) continue;
+        anomaly(name, "block " + std::to_string(k) + " holds " + what + " " + std::to_string(id) +
+                          ", beyond the highest id " + std::to_string(kHighestSlotId));
+    }
 }
 
 void Checker::checkSize(const std::string& name, const std::optional<Bytes>& bytes,
@@ -179,6 +208,7 @@ void Checker::checkBrothers() {
     auto bytes = read(name);
     checkSize(name, bytes, BrotherRecord::kSize);
     checkHeader(name, bytes);
+    checkIdRange(name, "brother", bytes, 204);
     const Brothers& brothers = doc_.brothers();
     std::vector<std::pair<std::uint16_t, std::int16_t>> slotIds;
     for (const auto& e : brothers.entries()) slotIds.emplace_back(e.slot, e.brotherId);
@@ -227,6 +257,7 @@ void Checker::checkCongregations() {
     auto bytes = read(name);
     checkSize(name, bytes, CongregationRecord::kSize);
     checkHeader(name, bytes);
+    checkIdRange(name, "congregation", bytes, 174);
     const Congregations& congs = doc_.congregations();
     std::vector<std::pair<std::uint16_t, std::int16_t>> slotIds;
     for (const auto& e : congs.entries()) slotIds.emplace_back(e.slot, e.congId);
@@ -400,6 +431,16 @@ void Checker::checkWishList() {
 }
 
 void Checker::checkSettings() {
+    const std::string name = files::settings();
+    const FileProbe probe = dir_.probe(name);
+    if (probe.state == FileProbe::State::NotRegular)
+        anomaly(name, "is not a regular file; the defaults were used");
+    else if (probe.state == FileProbe::State::Unreadable)
+        anomaly(name, "cannot be read (" + probe.error.message() + "); the defaults were used");
+    if (const std::uint64_t size = doc_.settingsFile().refusedSize(); size != 0)
+        anomaly(name, "size " + std::to_string(size) + " is above the limit of " +
+                          std::to_string(SettingsFile::kSizeLimit) +
+                          " bytes; it was not read and the defaults were used");
     const int home = doc_.homeCongId();
     if (home != 0 && !congregationExists(static_cast<std::int16_t>(home)))
         anomaly(files::settings(),
@@ -407,6 +448,7 @@ void Checker::checkSettings() {
 }
 
 void Checker::run() {
+    checkNames();
     extraBytes_ = read(files::extra());
     checkBrothers();
     checkExtra();
@@ -445,12 +487,7 @@ int runDataCheck(const std::filesystem::path& dir, const Clock& clock, std::ostr
             << '\n';
         return 1;
     };
-    std::error_code ec;
-    auto status = std::filesystem::status(dir, ec);
-    if (!std::filesystem::exists(status)) return fail(ec ? ec.message() : errorText(ENOENT));
-    if (!std::filesystem::is_directory(status)) return fail(errorText(ENOTDIR));
-    std::filesystem::directory_iterator listing(dir, ec);
-    if (ec) return fail(ec.message());
+    if (std::error_code error = dataFolderError(dir, false)) return fail(error.message());
 
     StreamMessages messages(err);
     CAmbDoc doc(clock, messages);

@@ -1,6 +1,13 @@
 // The data directory: every data file is dataDir / name. Whole-file rewrites go
 // through a temporary file and a rename, so a crash never leaves half a file; slot
 // writes touch only their own bytes. In read-only mode nothing is ever written.
+//
+// A data set may come from a system that does not mind the case of file names, so a name
+// is found in any case ("SPEAKERS.DAT" answers to "speakers.dat"); the name as spelt wins
+// when it is there. Only regular files are read or written: a pipe or a device in place
+// of a data file is taken as unreadable and never blocks the program. A data file that is
+// a symbolic link is written through to its target, by slot writes and whole-file
+// rewrites alike.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +52,22 @@ private:
     std::size_t size_ = 0;
 };
 
+// What a look at a data file finds, without reading it.
+struct FileProbe {
+    enum class State {
+        Missing,     // no entry by that name (in any case)
+        Readable,    // a regular file that opens for reading
+        NotRegular,  // a folder, pipe, socket or device, or a link to one
+        Unreadable,  // there, but it cannot be opened (error tells why)
+    };
+    State state = State::Missing;
+    std::error_code error;
+};
+
+// Why a folder cannot serve as the data directory: it is missing, no folder, or cannot be
+// listed; with forWriting also when no file can be made in it. No error when it can.
+std::error_code dataFolderError(const std::filesystem::path& dir, bool forWriting);
+
 class DataDir {
 public:
     DataDir() = default;
@@ -55,11 +78,22 @@ public:
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
-    // The file's full path as messages show it (the platform's separator).
+    // The file's full path as messages show it (the platform's separator), under the
+    // name found on disk.
     std::string fullPath(const std::string& name) const;
-    std::filesystem::path file(const std::string& name) const { return dir_ / name; }
+    // The path of the file: the name as spelt when the directory holds it, else the first
+    // (in byte order) entry whose name differs only in the case of ASCII letters, else
+    // the name as spelt.
+    std::filesystem::path file(const std::string& name) const;
+    // Every entry whose name equals name but for the case of ASCII letters, sorted.
+    std::vector<std::string> namesLike(const std::string& name) const;
 
+    // A regular file (or a link to one) of that name.
     bool exists(const std::string& name) const;
+    // Any entry of that name, whatever it is: what is there must not be replaced by a
+    // fresh file.
+    bool present(const std::string& name) const;
+    FileProbe probe(const std::string& name) const;
     // Size in bytes, 0 when the file cannot be opened.
     std::uint64_t fileSize(const std::string& name) const;
     // The whole file, or nothing when it cannot be opened.
@@ -96,11 +130,23 @@ public:
     // Gives file from the new name; false when it fails.
     bool rename(const std::string& from, const std::string& to) const;
 
+    // A file that was there but could not be read is left as it is: what the program
+    // holds of it is not what the file holds, so writeWhole, writeAt, remove and rename
+    // refuse it. The staged writes of a restore, which bring the file's new bytes from
+    // elsewhere, may still replace it.
+    void leaveUntouched(const std::string& name);
+    void clearUntouched() { untouched_.clear(); }
+    bool untouched(const std::string& name) const;
+
 private:
+    // Where a whole-file rewrite puts its bytes: the file, or the end of the chain of
+    // links that starts at it.
+    std::filesystem::path writeTarget(const std::string& name) const;
     std::filesystem::path stagedFile(const std::string& name) const;
 
     std::filesystem::path dir_;
     bool readOnly_ = false;
+    std::vector<std::string> untouched_;  // names folded to lower case
 };
 
 }  // namespace ambon

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ambon {
@@ -16,7 +17,13 @@ namespace ambon {
 // name count; later duplicates are kept but never read or changed.
 //
 // Internally the lines stay in Windows-1252, as on disk; the accessors take and give UTF-8.
-// A line that ends in CR LF or LF is read the same; serialize() ends every line with CR LF.
+// A line that ends in CR LF or LF is read the same; a file without any LF has its lines
+// ended by CR alone. A file that starts with a byte-order mark is read as UTF-8 or UTF-16
+// (either byte order), as other editors save it. serialize() always gives Windows-1252
+// without a mark and ends every line with CR LF.
+//
+// Lookups go through an index of the sections and their keys, so that reading every key
+// of a long file does not walk the file once per key.
 class IniFile {
 public:
     IniFile() = default;
@@ -47,20 +54,29 @@ public:
 private:
     enum class Kind { Other, Section, Key };
     struct Line {
-        std::string raw;  // the line as on disk, without its line end
+        std::string raw;  // the line as on disk, without its line end; a run of Other
+                          // lines is held as one, joined by CR LF
         Kind kind = Kind::Other;
         std::string name;   // section or key name (Windows-1252, trimmed)
         std::string value;  // key value (Windows-1252, trimmed)
     };
 
+    // The first section of a name with the lines of its keys (the first key of a name).
+    struct SectionIndex {
+        std::size_t line = 0;
+        std::size_t lastKeyLine = 0;  // 0: no key yet (line 0 is never a key of a section)
+        std::unordered_map<std::string, std::size_t> keys;  // folded name -> line
+    };
+
     static Line classify(std::string raw);
-    std::optional<std::size_t> findSection(std::string_view name1252) const;
-    // Index of the key line within the section that starts at line sectionLine.
-    std::optional<std::size_t> findKey(std::size_t sectionLine, std::string_view key1252) const;
+    // Built when first needed, and kept up to date by the changes.
+    const std::unordered_map<std::string, SectionIndex>& index() const;
+    const SectionIndex* findSection(std::string_view name1252) const;
     const Line* findKeyLine(std::string_view section, std::string_view key) const;
     void setRaw(std::string_view section, std::string_view key, std::string value1252);
 
     std::vector<Line> lines_;
+    mutable std::optional<std::unordered_map<std::string, SectionIndex>> index_;
 };
 
 }  // namespace ambon

@@ -1,6 +1,7 @@
 // Defaults, loading and saving of the print fonts.
 #include "store/print_fonts.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "calendar/text_services.h"
@@ -116,6 +117,8 @@ void PrintFonts::loadFonts(const IniFile& ini, int languageCharSet, bool reset) 
             fonts_[index(which)] = defaultFont(which, languageCharSet);
             writeEverything_ = true;
         } else {
+            stored.height = std::clamp(stored.height, -kFontHeightLimit, kFontHeightLimit);
+            stored.weight = std::clamp(stored.weight, 0, kFontWeightLimit);
             fonts_[index(which)] = stored;
         }
     }

@@ -23,6 +23,12 @@ enum class PrintFont {
 
 inline constexpr int kStoredFontCount = 7;
 
+// Stored heights are held to this size either way: at the screen's 96 units an inch it is
+// more than three inches, taller than any line of a printed page should be.
+inline constexpr int kFontHeightLimit = 300;
+// Weights run from 0 (the font's own) through 400 (normal) and 700 (bold) to 1000.
+inline constexpr int kFontWeightLimit = 1000;
+
 // The font character set of a language code: 204 Cyrillic, 238 Central European, 162
 // Turkish, 161 Greek, otherwise 0 (the default set).
 int languageCharSet(const std::string& languageCode);
@@ -42,7 +48,8 @@ public:
     static std::string sectionName(PrintFont which);
 
     // Reads the seven fonts; a font whose height is missing or 0 (or every font, with reset)
-    // takes its defaults and marks all fonts to be written in full at the next save.
+    // takes its defaults and marks all fonts to be written in full at the next save. A
+    // height or weight beyond its limit is held to it, and written so at the next save.
     void loadFonts(const IniFile& ini, int languageCharSet, bool reset);
     // Writes what differs from the file, or everything after defaults were applied.
     void saveFonts(IniFile& ini);

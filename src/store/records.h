@@ -21,6 +21,10 @@ namespace ambon {
 template <std::size_t N>
 using RecordBytes = std::array<std::uint8_t, N>;
 
+// Brother and congregation ids are their slot numbers, stored as signed 16-bit fields:
+// a record in a slot above this one would carry a negative id.
+inline constexpr int kHighestSlotId = 32767;
+
 // Block of "speakers.dat" (slot file, block 0 is a header of zeros).
 struct BrotherRecord {
     static constexpr std::size_t kSize = 256;

@@ -1,6 +1,8 @@
 // Reading and writing the document settings.
 #include "store/settings.h"
 
+#include <algorithm>
+
 #include "calendar/text_services.h"
 #include "resources/string_table.h"
 
@@ -54,20 +56,26 @@ void readSettings(const IniFile& ini, Settings& s) {
     const std::string gemeente = text(kGemeente);
     const std::string format = text(kScheduleFormat);
 
+    // A value the screens cannot show or the printed page cannot use is held to its
+    // range: a hand-edited file must not put a margin off the page or name a bar style
+    // that has no caption.
+    auto ranged = [&ini](const std::string& section, const std::string& key, int def, int low,
+                         int high) { return std::clamp(ini.getInt(section, key, def), low, high); };
+
     s.homeCongId = ini.getInt(kCongregation, kNumber, def.homeCongId);
     s.alternativeDateFormat = ini.getInt(gemeente, text(kAltDateFormat), def.alternativeDateFormat);
     s.serviceYear = ini.getInt(kMeetingTimeChange, kServiceYear, def.serviceYear);
     s.planReaders = ini.getInt(gemeente, text(kReadersPlanned), def.planReaders);
     s.planHospitality = ini.getInt(gemeente, text(kHospitalityPlanned), def.planHospitality);
-    s.leftMargin = ini.getInt(gemeente, text(kLeftMargin), def.leftMargin);
+    s.leftMargin = ranged(gemeente, text(kLeftMargin), def.leftMargin, 0, Settings::kMarginMax);
     s.title = ini.getString(format, text(kTitle), def.title);
     s.showReaders = ini.getInt(format, text(kShowReaders), def.showReaders);
     s.omitTalkNumbers = ini.getInt(format, text(kOmitTalkNumbers), def.omitTalkNumbers);
     s.omitOutgoingSpeakers = ini.getInt(format, text(kOmitOutgoing), def.omitOutgoingSpeakers);
-    s.bars = ini.getInt(format, text(kBars), def.bars);
+    s.bars = ranged(format, text(kBars), def.bars, 0, Settings::kBarStyleMax);
     s.barColour = ini.getInt(format, barColourKey(), def.barColour);
     s.dateStamp = ini.getInt(format, text(kDateStamp), def.dateStamp);
-    s.topMargin = ini.getInt(format, text(kTopMargin), def.topMargin);
+    s.topMargin = ranged(format, text(kTopMargin), def.topMargin, 0, Settings::kMarginMax);
     // The dialling option starts off in every run, whatever was stored.
     s.dialling = 0;
     s.autoCap = ini.getInt(kAutoCap, text(kEnabled), def.autoCap);

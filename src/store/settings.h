@@ -9,7 +9,11 @@
 namespace ambon {
 
 // Each 0/1 setting holds what the file holds, so a hand-edited value survives a rewrite.
+// The margins and the bar style are held to their ranges when read.
 struct Settings {
+    static constexpr int kMarginMax = 99;
+    static constexpr int kBarStyleMax = 4;
+
     int homeCongId = 0;
     int alternativeDateFormat = 0;  // day before month
     int serviceYear = 0;            // the odd/even year turns over in September

@@ -12,9 +12,18 @@ std::string SettingsFile::fileName() {
 }
 
 bool SettingsFile::reload() {
+    ini_ = IniFile();
+    refusedSize_ = 0;
+    // The size is looked at before a byte is read; a file that grew past the limit
+    // meanwhile is refused after the read.
+    if (std::uint64_t size = dataDir_.fileSize(fileName()); size > kSizeLimit) {
+        refusedSize_ = size;
+        return false;
+    }
     auto bytes = dataDir_.readAll(fileName());
-    if (!bytes) {
-        ini_ = IniFile();
+    if (!bytes) return false;
+    if (bytes->size() > kSizeLimit) {
+        refusedSize_ = bytes->size();
         return false;
     }
     ini_ = IniFile::parse(
@@ -23,7 +32,7 @@ bool SettingsFile::reload() {
 }
 
 bool SettingsFile::save() const {
-    if (dataDir_.readOnly()) return false;
+    if (dataDir_.readOnly() || refusedSize_ != 0) return false;
     return dataDir_.writeWhole(fileName(), ini_.serialize());
 }
 

@@ -1,14 +1,24 @@
 // Writing data files and reporting failures.
 #include "store/store_io.h"
 
+#include <algorithm>
+
 #include "calendar/text_services.h"
 #include "resources/string_table.h"
 
 namespace ambon {
 
+void StoreIo::report(const std::string& text, MsgIcon icon) const {
+    if (batchDepth_ > 0) {
+        if (std::find(shownInBatch_.begin(), shownInBatch_.end(), text) != shownInBatch_.end())
+            return;
+        shownInBatch_.push_back(text);
+    }
+    messages_.ok(text, icon);
+}
+
 void StoreIo::reportWriteError(const std::string& fileName) const {
-    messages_.ok(fillText(std::string(stringText(1231)), dir_.fullPath(fileName)),
-                 MsgIcon::Warning);
+    report(fillText(std::string(stringText(1231)), dir_.fullPath(fileName)), MsgIcon::Warning);
 }
 
 bool StoreIo::writeWhole(const std::string& fileName, std::span<const std::uint8_t> bytes) const {
@@ -63,6 +73,10 @@ std::string wishlist() {
 }
 std::string settings() {
     return std::string(stringText(1251));
+}
+std::vector<std::string> readAtStart() {
+    return {speakers(), extra(),   congs(),    circuits(), hosts(),    talks(),
+            topics(),   history(), blackout(), specials(), wishlist(), settings()};
 }
 }  // namespace files
 

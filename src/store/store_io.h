@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/messages.h"
 #include "store/data_dir.h"
@@ -17,6 +18,23 @@ public:
     const DataDir& dir() const { return dir_; }
     Messages& messages() const { return messages_; }
 
+    // One user action may write many records of one file: while a Batch lives, each
+    // message is shown once, so a file that refuses every record says so once.
+    class Batch {
+    public:
+        explicit Batch(const StoreIo& io) : io_(io) { ++io_.batchDepth_; }
+        ~Batch() {
+            if (--io_.batchDepth_ == 0) io_.shownInBatch_.clear();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        const StoreIo& io_;
+    };
+
+    // A message with an OK button, shown once per batch.
+    void report(const std::string& text, MsgIcon icon) const;
     // Message 1231 with the file's full path.
     void reportWriteError(const std::string& fileName) const;
 
@@ -28,6 +46,8 @@ public:
 private:
     const DataDir& dir_;
     Messages& messages_;
+    mutable int batchDepth_ = 0;
+    mutable std::vector<std::string> shownInBatch_;
 };
 
 // The names of the data files (string-table texts).
@@ -45,6 +65,9 @@ std::string blackout();  // "blackout.dat"
 std::string specials();  // "special.dat"
 std::string wishlist();  // "wishlist.dat"
 std::string settings();  // "ambon.ini"
+// Every file a start reads: the data files above (but for the older "extend.dat") and
+// the settings file.
+std::vector<std::string> readAtStart();
 }  // namespace files
 
 }  // namespace ambon

@@ -99,7 +99,7 @@ void Weeks::forgetBrother(std::int16_t brotherId) {
 }
 
 void Weeks::forgetCongregation(std::int16_t congId) {
-    for (int i = 1; i < kWeekWindow; ++i) {
+    for (int i = 0; i < kWeekWindow; ++i) {
         WeekRecord& w = slot(i);
         if (w.speakerCongId == congId) w.speakerCongId = 0;
         for (auto& c : w.outCongId)

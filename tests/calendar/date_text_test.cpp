@@ -23,7 +23,6 @@ DateContext context(const std::string& language = "dutch", bool alternative = fa
     DateContext ctx;
     ctx.languageCode = language;
     ctx.alternativeFormat = alternative;
-    ctx.currentYY = 24;
     ctx.homeMeetingDayOdd = 6;  // Sunday
     ctx.homeMeetingDayEven = 6;
     return ctx;
@@ -194,25 +193,31 @@ TEST(DateText, LanguagesAndFormats) {
     }
 }
 
-TEST(DateText, YearsFiveOrMoreAheadAreWrittenAsNineteen) {
+TEST(DateText, YearsAreWrittenInFullHoweverFarAhead) {
     struct Case {
         int week;
+        int flags;
         const char* language;
         const char* text;
     };
-    // The current year is 2024.
+    constexpr int kMondayWithYear = kDateMonday | kDateWithYear;
     const Case cases[] = {
-        {kMon20280103, "dutch", "Januari 03, 2028"}, {kMon20290101, "dutch", "Januari 01, 1929"},
-        {kMon20300107, "dutch", "Januari 07, 1930"}, {kMon20300107, "Deu", "Januari 07. 1930"},
-        {kMon20300107, "hrvatski", "7.1.1930"},      {0, "dutch", "December 27, 1999"},
+        {kMon20280103, kMondayWithYear, "dutch", "Januari 03, 2028"},
+        {kMon20290101, kMondayWithYear, "dutch", "Januari 01, 2029"},
+        {kMon20300107, kMondayWithYear, "dutch", "Januari 07, 2030"},
+        {kMon20300107, kMondayWithYear, "Deu", "Januari 07. 2030"},
+        {kMon20300107, kMondayWithYear, "hrvatski", "7.1.2030"},
+        {1999, kMondayWithYear, "dutch", "April 19, 2038"},  // the last week of the table
+        // Week 0 begins in 1999; its Sunday meeting is in 2000.
+        {0, kMondayWithYear, "dutch", "December 27, 1999"},
+        {0, kDateWithYear, "dutch", "Januari 02, 2000"},
+        // The meeting of the week of 27 December 2027 is on Sunday 2 January 2028.
+        {kMon20280103 - 1, kDateWithYear, "dutch", "Januari 02, 2028"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(dateText(context(c.language), c.week, kDateMonday | kDateWithYear, 0), c.text)
-            << c.language << " week " << c.week;
+        EXPECT_EQ(dateText(context(c.language), c.week, c.flags, 0), c.text)
+            << c.language << " week " << c.week << " flags " << c.flags;
     }
-    DateContext later = context();
-    later.currentYY = 26;
-    EXPECT_EQ(dateText(later, kMon20300107, kDateMonday | kDateWithYear, 0), "Januari 07, 2030");
 }
 
 }  // namespace

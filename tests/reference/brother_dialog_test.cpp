@@ -12,6 +12,7 @@
 #include "schedule/availability_dialog.h"
 #include "schedule/talk_list_dialog.h"
 #include "support/brother_fixture.h"
+#include "support/store_fixtures.h"
 
 namespace ambon {
 namespace {
@@ -249,6 +250,35 @@ TEST_F(BrotherDialogTest, TheExtraRecordIsCreatedRewrittenAndFreed) {
     EXPECT_EQ(f.extraSlot(2).brotherId, 0);  // freed
     EXPECT_EQ(f.extraSlot(1).brotherId, BrotherFixture::Jan);
     EXPECT_TRUE(f.doc->dataChanged());
+}
+
+// With a folder where "xtend.dat" should be, no contact details can be written.
+TEST_F(BrotherDialogTest, ContactDetailsThatCannotBeWrittenAreReportedOnceAndNotPointedAt) {
+    const std::string refused = test::writeErrorText(f.dir, "xtend.dat");
+
+    // Jan keeps the number of his record, which holds his old details.
+    list = listOn(BrotherFixture::Jan);
+    {
+        B d(*f.doc, f.tp.platform, *list, false);
+        d.setText(B::Mobile, "06-55556666");
+        test::blockFile(f.dir, "xtend.dat");
+        d.ok();
+    }
+    ASSERT_EQ(f.tp.messages.shown.size(), 1u);
+    EXPECT_EQ(f.tp.messages.shown[0].text, refused);
+    EXPECT_EQ(f.brotherSlot(BrotherFixture::Jan).extraNo, 1);
+
+    // Kees had none and gets none.
+    list = listOn(BrotherFixture::Kees);
+    {
+        B d(*f.doc, f.tp.platform, *list, false);
+        d.setText(B::Email, "kees@example.org");
+        d.ok();
+    }
+    ASSERT_EQ(f.tp.messages.shown.size(), 2u);
+    EXPECT_EQ(f.tp.messages.shown[1].text, refused);
+    EXPECT_EQ(f.brotherSlot(BrotherFixture::Kees).extraNo, 0);
+    EXPECT_EQ(f.doc->brothers().entry(f.indexOf(BrotherFixture::Kees)).extraNo, 0);
 }
 
 TEST_F(BrotherDialogTest, AnExtraRecordOfAnotherBrotherIsLeftAlone) {

@@ -183,7 +183,7 @@ TEST_F(CongregationDialogTest, InvalidNamesAreNotStoredButOkStillCloses) {
     }
 }
 
-TEST_F(CongregationDialogTest, DeletingClearsTheBrothersAndTheWeeksButNotTheOldestWeek) {
+TEST_F(CongregationDialogTest, DeletingClearsTheBrothersAndEveryWeek) {
     CAmbDoc& doc = *f.doc;
     const int first = doc.firstWeek();
     WeekRecord oldest = doc.getWeek(first);
@@ -218,13 +218,13 @@ TEST_F(CongregationDialogTest, DeletingClearsTheBrothersAndTheWeeksButNotTheOlde
     EXPECT_EQ(f.brotherSlot(3).congId, 1);
     EXPECT_EQ(doc.brothers().count(), 3u);
     for (const auto& b : doc.brothers().entries()) EXPECT_EQ(b.congId, b.brotherId == 3 ? 1 : 0);
-    // history.dat: the oldest week keeps the congregation, the later one loses it.
+    // history.dat: the oldest week of the table loses it as well as the later one.
     auto bytes = f.dir.read("history.dat");
     ASSERT_EQ(bytes.size(), 2 * WeekRecord::kSize);
     WeekRecord w0 = WeekRecord::decode(std::span(bytes.data(), WeekRecord::kSize));
     WeekRecord w1 =
         WeekRecord::decode(std::span(bytes.data() + WeekRecord::kSize, WeekRecord::kSize));
-    EXPECT_EQ(w0.speakerCongId, 2);
+    EXPECT_EQ(w0.speakerCongId, 0);
     EXPECT_EQ(w1.speakerCongId, 0);
     EXPECT_EQ(w1.outCongId, (std::array<std::int16_t, 6>{1, 0, 3, 0, 0, 0}));
 }

@@ -2,12 +2,15 @@
 // behaviours, the full reload, and the operations that span several tables.
 #include "store/amb_doc.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "support/fake_messages.h"
 #include "support/fixed_clock.h"
+#include "support/named_pipes.h"
 #include "support/store_fixtures.h"
 #include "support/temp_data_dir.h"
 
@@ -403,16 +406,20 @@ TEST_F(AmbDocTest, DeletingACongregationClearsEveryReferenceOnDisk) {
     EXPECT_EQ(doc.congregations().count(), 2u);
     EXPECT_EQ(doc.congregations().findCongregation(2), 0u);
 
-    EXPECT_EQ(
-        dir.read("history.dat"),
-        concat({oldest, weekRecord({.week = 782, .speakerId = 1, .talkNo = 3, .outSpeakerId0 = 2}),
-                other}));
+    // The oldest week of the table forgets it too.
+    EXPECT_EQ(dir.read("history.dat"),
+              concat({weekRecord({.week = 781}),
+                      weekRecord({.week = 782, .speakerId = 1, .talkNo = 3, .outSpeakerId0 = 2}),
+                      other}));
     EXPECT_TRUE(messages.shown.empty());
 
-    // The freed number goes to the next congregation, which has no weeks.
+    // The freed number goes to the next congregation, which has no weeks, not even the
+    // oldest.
     const std::size_t added =
         doc.congregations().addCongregation(CongregationRecord{.name = "Oost"});
     EXPECT_EQ(doc.congregations().entry(added).congId, 2);
+    EXPECT_EQ(doc.getWeek(780).speakerCongId, 0);
+    EXPECT_EQ(doc.getWeek(780).outCongId[0], 0);
     EXPECT_EQ(doc.getWeek(781).speakerCongId, 0);
 }
 
@@ -442,6 +449,271 @@ TEST_F(AmbDocTest, MeetingTimeAndDayFollowTheYearParity) {
         EXPECT_EQ(doc.meetingTime(2, c.weekIndex), "");
         EXPECT_EQ(doc.meetingTime(0, c.weekIndex), "");
     }
+}
+
+// --- Folders and files the start cannot use ---
+
+std::vector<std::string> shownTexts(const FakeMessages& messages) {
+    std::vector<std::string> texts;
+    for (const auto& m : messages.shown) texts.push_back(m.text);
+    return texts;
+}
+
+const std::string kLeftAlone =
+    "\n\nAmbon laat ze ongemoeid; wijzigingen in hun gegevens worden niet opgeslagen.";
+
+TEST(DataFolderProblem, NamesTheFolderAndTheSystemsReason) {
+    TempDataDir dir;
+    dir.writeText("plain.txt", "x");
+    struct Case {
+        std::filesystem::path folder;
+        std::string reason;  // empty: the folder can be used
+    };
+    for (const Case& c : {Case{dir.file("missing"), "No such file or directory"},
+                          Case{dir.file("plain.txt"), "Not a directory"}, Case{dir.path(), ""}}) {
+        const std::string expected =
+            c.reason.empty() ? ""
+                             : "De gegevensmap " + c.folder.string() +
+                                   " kan niet worden gebruikt: " + c.reason + ".\n\nAmbon stopt.";
+        EXPECT_EQ(dataFolderProblem(c.folder), expected) << c.folder;
+    }
+}
+
+TEST(DataFolderProblem, AnUnwritableOrUnreadableFolderIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads and writes every folder";
+    for (mode_t mode : {0555, 0333}) {
+        TempDataDir dir;
+        ::chmod(dir.path().c_str(), mode);
+        EXPECT_EQ(dataFolderProblem(dir.path()),
+                  "De gegevensmap " + dir.path().string() +
+                      " kan niet worden gebruikt: Permission denied.\n\nAmbon stopt.")
+            << std::oct << mode;
+        ::chmod(dir.path().c_str(), 0700);
+    }
+}
+
+TEST_F(AmbDocTest, AnUnreadableDataFileIsNamedAtStartAndNeverWrittenOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const ByteVector speakers =
+        slotFile({brotherBlock({.brotherId = 1, .firstName = "Piet", .lastName = "Jansen"})});
+    const ByteVector history = weekRecord({.week = 790, .speakerId = 1, .talkNo = 5});
+    dir.write("speakers.dat", speakers);
+    dir.write("history.dat", history);
+    for (const char* name : {"speakers.dat", "history.dat"})
+        ::chmod(dir.file(name).c_str(), 0200);  // written, never read
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(shownTexts(messages),
+              std::vector<std::string>{"Deze bestanden kunnen niet worden gelezen:\n" +
+                                       dir.file("speakers.dat").string() + ": Permission denied\n" +
+                                       dir.file("history.dat").string() + ": Permission denied" +
+                                       kLeftAlone});
+
+    // What the program holds of them is empty; saving that must not replace the files.
+    messages.shown.clear();
+    EXPECT_FALSE(doc.saveWeeks());
+    doc.brothers().addBrother(BrotherRecord{.lastName = "Nieuw"}, {});
+    EXPECT_EQ(shownTexts(messages),
+              (std::vector<std::string>{test::writeErrorText(dir, "history.dat"),
+                                        test::writeErrorText(dir, "speakers.dat")}));
+    for (const char* name : {"speakers.dat", "history.dat"}) ::chmod(dir.file(name).c_str(), 0600);
+    EXPECT_EQ(dir.read("speakers.dat"), speakers);
+    EXPECT_EQ(dir.read("history.dat"), history);
+}
+
+bool isPipe(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+TEST_F(AmbDocTest, PipesInPlaceOfDataFilesOrSettingsNeitherHoldUpTheStartNorAreReplaced) {
+    const std::vector<std::string> names = {"speakers.dat", "history.dat", "ambon.ini"};
+    std::vector<std::filesystem::path> pipes;
+    for (const auto& name : names) {
+        pipes.push_back(dir.file(name));
+        ASSERT_TRUE(test::makeNamedPipe(pipes.back()));
+    }
+    bool started = false;
+    ASSERT_TRUE(test::finishesWithoutWaiting([&] { started = start(); }, pipes));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(shownTexts(messages),
+              std::vector<std::string>{
+                  "Deze bestanden kunnen niet worden gelezen:\n" +
+                  dir.file("speakers.dat").string() + ": geen gewoon bestand\n" +
+                  dir.file("history.dat").string() + ": geen gewoon bestand\n" +
+                  dir.file("ambon.ini").string() + ": geen gewoon bestand" + kLeftAlone});
+    EXPECT_EQ(doc.settings(), Settings());
+
+    auto saveEverything = [&] {
+        doc.saveWeeks();
+        doc.writeSettings();
+        doc.writeHomeCongregation(3);
+        doc.loadFonts(false);
+        doc.saveFonts();
+        doc.brothers().addBrother(BrotherRecord{.lastName = "Nieuw"}, {});
+        EXPECT_TRUE(doc.reloadAll());
+    };
+    ASSERT_TRUE(test::finishesWithoutWaiting(saveEverything, pipes));
+    for (const auto& pipe : pipes) EXPECT_TRUE(isPipe(pipe)) << pipe;
+}
+
+TEST_F(AmbDocTest, OneFileThatRefusesAListOfRecordsGivesOneMessage) {
+    dir.write("speakers.dat",
+              slotFile({brotherBlock({.brotherId = 1, .lastName = "Jansen", .congId = 2}),
+                        brotherBlock({.brotherId = 2, .lastName = "Vos", .congId = 2}),
+                        brotherBlock({.brotherId = 3, .lastName = "Bakker", .congId = 2})}));
+    dir.write("cong.dat",
+              slotFile({zeroBlock(), congregationBlock({.congId = 2, .name = "Zuid"})}));
+    setHome(2);
+    // Nothing can be written in a read-only start: every write fails as on a locked folder.
+    ASSERT_TRUE(doc.startUp(dir.path(), {.readOnly = true}));
+    ASSERT_EQ(doc.localBrothers().size(), 3u);
+    for (auto& local : doc.localBrothers()) local.roles = 4;
+    doc.saveLocalRoles();
+    EXPECT_EQ(shownTexts(messages),
+              std::vector<std::string>{test::writeErrorText(dir, "speakers.dat")});
+
+    // Deleting the congregation writes its three brothers, the weeks and its slot: one
+    // message for each file.
+    messages.shown.clear();
+    doc.deleteCongregation(0);
+    EXPECT_EQ(shownTexts(messages), (std::vector<std::string>{
+                                        test::writeErrorText(dir, "speakers.dat"),
+                                        test::writeErrorText(dir, "history.dat"),
+                                        test::writeErrorText(dir, "cong.dat"),
+                                    }));
+
+    // The next operation reports again.
+    messages.shown.clear();
+    doc.saveLocalRoles();
+    doc.saveLocalRoles();
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+TEST_F(AmbDocTest, AReadOnlySpeakersFileGivesOneMessageForTheWholeDutyList) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    std::vector<ByteVector> blocks;
+    for (std::int16_t id = 1; id <= 20; ++id)
+        blocks.push_back(brotherBlock({.brotherId = id, .lastName = "Broeder", .congId = 2}));
+    const ByteVector speakers = slotFile(blocks);
+    dir.write("speakers.dat", speakers);
+    setHome(2);
+    ASSERT_TRUE(start());
+    ::chmod(dir.file("speakers.dat").c_str(), 0444);
+    for (auto& local : doc.localBrothers()) local.roles = 2;
+    doc.saveLocalRoles();
+    EXPECT_EQ(shownTexts(messages),
+              std::vector<std::string>{test::writeErrorText(dir, "speakers.dat")});
+    EXPECT_EQ(dir.read("speakers.dat"), speakers);
+}
+
+TEST_F(AmbDocTest, DataFilesAreFoundInAnyCaseAndWrittenBackUnderTheirOwnName) {
+    dir.write(
+        "SPEAKERS.DAT",
+        slotFile({brotherBlock({.brotherId = 1, .firstName = "Piet", .lastName = "Jansen"})}));
+    dir.write("Cong.dat", slotFile({congregationBlock({.congId = 1, .name = "Noord"})}));
+    dir.write("HISTORY.DAT", weekRecord({.week = 790, .speakerId = 1, .speakerCongId = 1}));
+    dir.writeText("AMBON.INI",
+                  "[Congregation]\r\nNumber=1\r\n[Schema formaat]\r\nTitel=Mijn schema\r\n");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(brotherNames(), std::vector<std::string>{"Piet Jansen"});
+    EXPECT_EQ(doc.congregations().count(), 1u);
+    EXPECT_EQ(doc.homeCongId(), 1);
+    EXPECT_EQ(doc.settings().title, "Mijn schema");
+    EXPECT_EQ(doc.getWeek(789).speakerId, 1);
+    EXPECT_TRUE(messages.shown.empty());
+
+    ASSERT_TRUE(
+        doc.brothers().addBrother(BrotherRecord{.firstName = "Kees", .lastName = "Vos"}, {}));
+    WeekRecord week = doc.getWeek(790);
+    week.talkNo = 12;
+    doc.commitWeek(week, 790);
+    ASSERT_TRUE(doc.saveWeeks());
+    doc.settings().leftMargin = 33;
+    doc.writeSettings();
+
+    // "xtend.dat" was missing in every case and is made under its own name.
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"AMBON.INI", "Cong.dat", "HISTORY.DAT",
+                                                    "SPEAKERS.DAT", "xtend.dat"}));
+    EXPECT_EQ(i16At(slice(dir.read("SPEAKERS.DAT"), 2 * 256, 256), 204), 2);
+    EXPECT_EQ(dir.size("HISTORY.DAT"), 2 * 64u);
+    EXPECT_NE(dir.readText("AMBON.INI").find("Left Margin=33\r\n"), std::string::npos);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(AmbDocTest, SeveralFilesForOneNameAreNamedAtStartAndTheOthersLeftAlone) {
+    const ByteVector piet =
+        slotFile({brotherBlock({.brotherId = 1, .firstName = "Piet", .lastName = "Jansen"})});
+    const ByteVector anna =
+        slotFile({brotherBlock({.brotherId = 1, .firstName = "Anna", .lastName = "Bakker"})});
+    struct Case {
+        std::vector<std::string> names;  // the first holds Piet, the others Anna
+        std::string used;
+    };
+    const Case cases[] = {
+        {{"speakers.dat", "SPEAKERS.DAT"}, "speakers.dat"},  // the name as spelt wins
+        {{"Speakers.dat", "SPEAKERS.DAT", "speakers.DAT"}, "SPEAKERS.DAT"},  // else byte order
+    };
+    for (const Case& c : cases) {
+        TempDataDir d;
+        FakeMessages m;
+        CAmbDoc clash(clock, m);
+        for (std::size_t i = 0; i < c.names.size(); ++i) d.write(c.names[i], i == 0 ? piet : anna);
+        ASSERT_TRUE(clash.startUp(d.path()));
+        std::vector<std::string> sorted = c.names;
+        std::sort(sorted.begin(), sorted.end());
+        std::string list;
+        for (const auto& n : sorted) list += (list.empty() ? "" : ", ") + n;
+        EXPECT_EQ(shownTexts(m), std::vector<std::string>{"Er zijn meerdere bestanden voor "
+                                                          "speakers.dat: " +
+                                                          list + ".\nAmbon gebruikt " + c.used +
+                                                          " en laat de andere ongemoeid."});
+        ASSERT_EQ(clash.brothers().count(), 1u);
+        const std::string expectedName = c.used == c.names[0] ? "Piet Jansen" : "Anna Bakker";
+        EXPECT_EQ(clash.brothers().brotherName(0, false), expectedName) << c.used;
+
+        ASSERT_TRUE(clash.brothers().addBrother(BrotherRecord{.lastName = "Nieuw"}, {}));
+        for (const auto& name : c.names) {
+            const ByteVector& before = name == c.names[0] ? piet : anna;
+            EXPECT_EQ(d.read(name).size(), name == c.used ? before.size() + 256 : before.size())
+                << name;
+        }
+    }
+}
+
+TEST_F(AmbDocTest, AnOversizedSettingsFileIsRefusedAndLeftAsItIs) {
+    // Blank lines past the limit, then settings that must not be taken.
+    const std::string text = std::string(SettingsFile::kSizeLimit, '\n') +
+                             "[Congregation]\r\nNumber=1\r\n[Gemeente]\r\nLeft Margin=5\r\n";
+    dir.writeText("ambon.ini", text);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(shownTexts(messages),
+              std::vector<std::string>{"Het instellingenbestand " + dir.file("ambon.ini").string() +
+                                       " is groter dan 1 MB en wordt niet gelezen.\nAmbon werkt "
+                                       "met de standaardinstellingen en laat het bestand "
+                                       "ongemoeid."});
+    EXPECT_EQ(doc.settings(), Settings());
+    doc.loadFonts(false);
+    EXPECT_EQ(doc.fonts().font(PrintFont::Title), PrintFonts::defaultFont(PrintFont::Title, 0));
+
+    doc.writeSettings();
+    doc.writeHomeCongregation(1);
+    doc.saveFonts();
+    EXPECT_EQ(dir.readText("ambon.ini"), text);
+}
+
+TEST_F(AmbDocTest, SettingsOutOfRangeAreHeldToTheirRangesAndWrittenSo) {
+    dir.writeText("ambon.ini",
+                  "[Gemeente]\r\nLeft Margin=150\r\n"
+                  "[Schema formaat]\r\nBars=9\r\nTop Margin=-5\r\n");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(doc.settings().leftMargin, 99);
+    EXPECT_EQ(doc.settings().bars, 4);
+    EXPECT_EQ(doc.settings().topMargin, 0);
+    doc.writeSettings();
+    const std::string written = dir.readText("ambon.ini");
+    for (const char* line : {"Left Margin=99\r\n", "Bars=4\r\n", "Top Margin=0\r\n"})
+        EXPECT_NE(written.find(line), std::string::npos) << line << written;
 }
 
 }  // namespace

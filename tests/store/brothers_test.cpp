@@ -7,8 +7,10 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "support/store_fixtures.h"
 
@@ -480,6 +482,164 @@ TEST_F(BrothersTest, AReadOnlyFileShowsMessage1231) {
     EXPECT_EQ(w.temp.read("speakers.dat"), before);
     ASSERT_EQ(w.messages.shown.size(), 1u);
     EXPECT_EQ(w.messages.shown[0].text, test::writeErrorText(w.temp, "speakers.dat"));
+}
+
+// --- Contact details that cannot be written ---
+
+// Files cannot grow past the given size while it lives, as on a full disk; writes that
+// would are refused with EFBIG instead of the signal that would end the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// Piet has record 1 of "xtend.dat"; Anna has none.
+class FailedContactDetails : public BrothersTest {
+protected:
+    void SetUp() override {
+        w.temp.write(
+            "speakers.dat",
+            slotFile(
+                {brotherBlock(
+                     {.brotherId = 1, .firstName = "Piet", .lastName = "Jansen", .extraNo = 1}),
+                 brotherBlock({.brotherId = 2, .firstName = "Anna", .lastName = "Bakker"})}));
+        w.temp.write("xtend.dat", extraFile);
+    }
+    std::vector<std::string> shownTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& m : w.messages.shown) texts.push_back(m.text);
+        return texts;
+    }
+    std::string xtendError() const { return test::writeErrorText(w.temp, "xtend.dat"); }
+
+    const ByteVector extraFile = extraRecord(1, "06-1", "oud");
+};
+
+// A brother stored while his details could not be written has no extra number: on disk he
+// points at no record that was never made.
+TEST_F(FailedContactDetails, AreReportedAndTheBrotherIsStoredWithoutThem) {
+    Brothers b = loaded();
+    test::blockFile(w.temp, "xtend.dat");
+
+    ASSERT_TRUE(b.addBrother(newBrother("Kees", "Vos"), extraDetails("06-3")));
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{xtendError()});
+    EXPECT_EQ(u16At(block(3), 206), 0);
+    EXPECT_EQ(i16At(block(3), 204), 3);
+    EXPECT_EQ(b.entry(b.findBrother(3)).extraNo, 0);
+
+    b.updateBrother(b.findBrother(2), newBrother("Anna", "Bakker"), extraDetails("06-2"));
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{xtendError(), xtendError()}));
+    EXPECT_EQ(u16At(block(2), 206), 0);
+    EXPECT_EQ(b.entry(b.findBrother(2)).extraNo, 0);
+    EXPECT_EQ(b.extraCount(), 1);
+}
+
+TEST_F(FailedContactDetails, ARecordThatCannotTakeNewDetailsStaysHisWithTheOldOnes) {
+    Brothers b = loaded();
+    // Writes of "xtend.dat" are refused; "speakers.dat" takes them.
+    w.dir.leaveUntouched("xtend.dat");
+    BrotherRecord piet = newBrother("Piet", "Jansen");
+    piet.phone = "050-1";
+    b.updateBrother(b.findBrother(1), piet, extraDetails("06-9"));
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{xtendError()});
+    EXPECT_EQ(w.temp.read("xtend.dat"), extraFile);
+    EXPECT_EQ(u16At(block(1), 206), 1);
+    EXPECT_EQ(slice(block(1), 120, 6), ByteVector({'0', '5', '0', '-', '1', 0}));
+    EXPECT_EQ(b.entry(b.findBrother(1)).extraNo, 1);
+}
+
+TEST_F(FailedContactDetails, OnAFullDiskNoHalfRecordStaysBehindAndTheNumberIsNotUsedUp) {
+    Brothers b = loaded();
+    ASSERT_EQ(b.extraCount(), 1);
+    BrotherExtraRecord kees = extraDetails("06-3");
+    kees.brotherId = 3;
+    {
+        // Room for half a record more.
+        FileSizeLimit full(kExtra + kExtra / 2);
+        EXPECT_EQ(b.allocateExtra(kees), 0);
+    }
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{xtendError()});
+    EXPECT_EQ(w.temp.read("xtend.dat"), extraFile);
+    EXPECT_EQ(b.extraCount(), 1);
+
+    // With room again the record goes where the failed one should have gone.
+    EXPECT_EQ(b.allocateExtra(kees), 2);
+    EXPECT_EQ(w.temp.read("xtend.dat"), concat({extraFile, extraRecord(3, "06-3")}));
+}
+
+TEST_F(FailedContactDetails, AReadOnlyFileIsReportedAndNotPointedAt) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    Brothers b = loaded();
+    ::chmod(w.temp.file("xtend.dat").c_str(), 0444);
+    ASSERT_TRUE(b.addBrother(newBrother("Kees", "Vos"), extraDetails("06-3")));
+    b.updateBrother(b.findBrother(1), newBrother("Piet", "Jansen"), extraDetails("06-9"));
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{xtendError(), xtendError()}));
+    EXPECT_EQ(u16At(block(3), 206), 0);
+    EXPECT_EQ(u16At(block(1), 206), 1);
+    EXPECT_EQ(w.temp.read("xtend.dat"), extraFile);
+}
+
+// --- The highest id ---
+
+// Every slot up to the highest id that fits the signed id field is in use, but for the
+// given one (0: none).
+ByteVector speakersFullUpTo(std::size_t freeSlot) {
+    ByteVector file((kHighestSlotId + 1) * kBlock, 0);
+    for (std::size_t k = 1; k <= kHighestSlotId; ++k) {
+        if (k == freeSlot) continue;
+        const ByteVector block =
+            brotherBlock({.brotherId = static_cast<std::int16_t>(k), .lastName = "Broeder"});
+        std::copy(block.begin(), block.end(),
+                  file.begin() + static_cast<std::ptrdiff_t>(k * kBlock));
+    }
+    return file;
+}
+
+TEST_F(BrothersTest, NoIdBeyondTheHighestIsHandedOut) {
+    struct Case {
+        std::size_t freeSlot;
+        bool added;
+    };
+    for (Case c : {Case{0, false}, Case{kHighestSlotId, true}, Case{100, true}}) {
+        test::StoreWorld world;
+        const ByteVector file = speakersFullUpTo(c.freeSlot);
+        world.temp.write("speakers.dat", file);
+        Brothers b(world.io, world.order);
+        b.load();
+        const std::size_t before = b.count();
+
+        EXPECT_EQ(b.addBrother(newBrother("Nieuw", "Broeder"), extraDetails("06")), c.added)
+            << c.freeSlot;
+        if (c.added) {
+            EXPECT_EQ(b.entries().back().brotherId, static_cast<std::int16_t>(c.freeSlot));
+            EXPECT_EQ(
+                i16At(slice(world.temp.read("speakers.dat"), c.freeSlot * kBlock, kBlock), 204),
+                static_cast<std::int16_t>(c.freeSlot));
+            EXPECT_TRUE(world.messages.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(b.count(), before);
+        EXPECT_EQ(world.temp.read("speakers.dat"), file);
+        EXPECT_EQ(world.temp.read("xtend.dat"), ByteVector(kExtra, 0));
+        ASSERT_EQ(world.messages.shown.size(), 1u);
+        EXPECT_EQ(world.messages.shown[0].text,
+                  "Er kan geen broeder meer worden toegevoegd: alle nummers tot en met 32767 "
+                  "zijn in gebruik.");
+    }
 }
 
 TEST_F(BrothersTest, AnUnreadableFileIsNotReplacedByAnEmptyOne) {

@@ -170,6 +170,45 @@ TEST_F(CongregationsTest, AFreedSlotIsReusedBeforeTheFileGrows) {
     EXPECT_EQ(i16At(block(4), 174), 4);
 }
 
+TEST_F(CongregationsTest, NoIdBeyondTheHighestIsHandedOut) {
+    struct Case {
+        std::size_t freeSlot;  // 0: every slot up to the highest id is in use
+        bool added;
+    };
+    for (Case c : {Case{0, false}, Case{kHighestSlotId, true}, Case{7, true}}) {
+        test::StoreWorld world;
+        ByteVector file((kHighestSlotId + 1) * kBlock, 0);
+        for (std::size_t k = 1; k <= kHighestSlotId; ++k) {
+            if (k == c.freeSlot) continue;
+            const ByteVector one =
+                congregationBlock({.congId = static_cast<std::int16_t>(k), .name = "Gemeente"});
+            std::copy(one.begin(), one.end(),
+                      file.begin() + static_cast<std::ptrdiff_t>(k * kBlock));
+        }
+        world.temp.write("cong.dat", file);
+        Congregations congs(world.io, world.order);
+        congs.load();
+        const std::size_t before = congs.count();
+
+        const std::size_t index = congs.addCongregation(newCongregation("Nieuw"));
+        if (c.added) {
+            ASSERT_NE(index, Congregations::kNotAdded) << c.freeSlot;
+            EXPECT_EQ(congs.entry(index).congId, static_cast<std::int16_t>(c.freeSlot));
+            EXPECT_EQ(i16At(slice(world.temp.read("cong.dat"), c.freeSlot * kBlock, kBlock), 174),
+                      static_cast<std::int16_t>(c.freeSlot));
+            EXPECT_TRUE(world.messages.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(index, Congregations::kNotAdded);
+        EXPECT_EQ(congs.count(), before);
+        EXPECT_EQ(world.temp.read("cong.dat"), file);
+        ASSERT_EQ(world.messages.shown.size(), 1u);
+        EXPECT_EQ(world.messages.shown[0].text,
+                  "Er kan geen gemeente meer worden toegevoegd: alle nummers tot en met 32767 "
+                  "zijn in gebruik.");
+    }
+}
+
 TEST_F(CongregationsTest, ReadCongregationGivesTheRecordOrSlotZeroForAStaleEntry) {
     w.temp.write("cong.dat", slotFile({ByteImage(congregationBlock({.congId = 1, .name = "Zuid"}))
                                            .text(50, "Kerkweg 1")

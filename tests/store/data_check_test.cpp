@@ -6,9 +6,14 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "calendar/week_calendar.h"
 #include "store/records.h"
+#include "store/settings_file.h"
 #include "support/fixed_clock.h"
+#include "support/named_pipes.h"
 #include "support/temp_data_dir.h"
 
 namespace ambon {
@@ -349,6 +354,104 @@ TEST(DataCheck, RefusesWhatIsNoReadableDirectory) {
                                ": " + c.reason + "\n");
     }
     EXPECT_EQ(dir.list(), (std::vector<std::string>{"plain.txt"}));
+}
+
+TEST(DataCheck, AnUnreadableFolderIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    TempDataDir dir;
+    ::chmod(dir.path().c_str(), 0300);
+    CheckRun run = check(dir.path(), kClock);
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "ambon --check: cannot read the data directory " + dir.path().string() +
+                           ": Permission denied\n");
+}
+
+TEST(DataCheck, PipesInPlaceOfDataFilesOrSettingsAreReportedWithoutWaiting) {
+    TempDataDir dir;
+    const std::vector<std::filesystem::path> pipes = {
+        dir.file("speakers.dat"), dir.file("history.dat"), dir.file("ambon.ini")};
+    for (const auto& pipe : pipes) ASSERT_TRUE(test::makeNamedPipe(pipe));
+    CheckRun run;
+    ASSERT_TRUE(test::finishesWithoutWaiting([&] { run = check(dir.path(), kClock); }, pipes));
+    EXPECT_EQ(run.rc, 0);
+    EXPECT_TRUE(run.has("speakers.dat\t0"));
+    EXPECT_EQ(run.findings(),
+              (std::vector<std::string>{
+                  "anomaly: speakers.dat: is not a regular file; it was taken as missing",
+                  "anomaly: history.dat: is not a regular file; it was taken as missing",
+                  "anomaly: ambon.ini: is not a regular file; the defaults were used"}));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(DataCheck, AnUnreadableSettingsFileIsReported) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    TempDataDir dir;
+    dir.writeText("ambon.ini", "[Congregation]\r\nNumber=4\r\n");
+    ::chmod(dir.file("ambon.ini").c_str(), 0200);
+    CheckRun run = check(dir.path(), kClock);
+    EXPECT_EQ(run.findings(),
+              std::vector<std::string>{"anomaly: ambon.ini: cannot be read (Permission denied); "
+                                       "the defaults were used"});
+}
+
+TEST(DataCheck, FilesAreFoundInAnyCaseAndSeveralForOneNameReported) {
+    TempDataDir dir;
+    dir.write("SPEAKERS.DAT", slotFile(std::vector{brother(1, "Jan", "Smit", 0)}));
+    dir.write("Cong.dat", slotFile(std::vector{congregation(1, "Noord"), congregation(2, "Zuid")}));
+    dir.write("talk.dat", std::vector<std::uint8_t>(TalkRecord::kSize, 0));
+    dir.write("TALK.DAT", std::vector<std::uint8_t>(TalkRecord::kSize * 2, 0));
+    dir.writeText("Ambon.ini", "[Congregation]\r\nNumber=2\r\n");
+    CheckRun run = check(dir.path(), kClock);
+    EXPECT_EQ(run.rc, 0);
+    EXPECT_TRUE(run.has("speakers.dat\t1")) << run.out;
+    EXPECT_TRUE(run.has("cong.dat\t2")) << run.out;
+    EXPECT_EQ(run.findings(),
+              (std::vector<std::string>{
+                  "note: speakers.dat: read from SPEAKERS.DAT, which is also where it is written",
+                  "note: cong.dat: read from Cong.dat, which is also where it is written",
+                  "anomaly: talk.dat: several files answer to this name (TALK.DAT, talk.dat); "
+                  "talk.dat was read and is written",
+                  "note: ambon.ini: read from Ambon.ini, which is also where it is written"}));
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"Ambon.ini", "Cong.dat", "SPEAKERS.DAT",
+                                                    "TALK.DAT", "talk.dat"}));
+}
+
+TEST(DataCheck, IdsBeyondTheHighestAreReported) {
+    TempDataDir dir;
+    // Block 32768 holds what a 16-bit id cannot: brother -32768, and congregation 5 in
+    // block 32770.
+    std::vector<std::uint8_t> speakers((kHighestSlotId + 2) * 256, 0);
+    auto one = brother(-32768, "Ver", "Weg", 0).encode();
+    std::copy(one.begin(), one.end(), speakers.begin() + (kHighestSlotId + 1) * 256);
+    dir.write("speakers.dat", speakers);
+    std::vector<std::uint8_t> congs((kHighestSlotId + 4) * 256, 0);
+    auto cong = congregation(5, "Verweg").encode();
+    std::copy(cong.begin(), cong.end(), congs.begin() + (kHighestSlotId + 3) * 256);
+    dir.write("cong.dat", congs);
+    CheckRun run = check(dir.path(), kClock);
+    EXPECT_TRUE(
+        run.has("anomaly: speakers.dat: block 32768 holds brother -32768, beyond the "
+                "highest id 32767"))
+        << run.out;
+    EXPECT_TRUE(
+        run.has("anomaly: cong.dat: block 32770 holds congregation 5, beyond the "
+                "highest id 32767"))
+        << run.out;
+}
+
+TEST(DataCheck, AnOversizedSettingsFileIsReportedAndNotRead) {
+    TempDataDir dir;
+    const std::string text =
+        std::string(SettingsFile::kSizeLimit, '\n') + "[Congregation]\r\nNumber=9\r\n";
+    dir.writeText("ambon.ini", text);
+    CheckRun run = check(dir.path(), kClock);
+    EXPECT_EQ(run.findings(),
+              std::vector<std::string>{"anomaly: ambon.ini: size " + std::to_string(text.size()) +
+                                       " is above the limit of 1048576 bytes; it was not read and "
+                                       "the defaults were used"});
+    EXPECT_EQ(dir.readText("ambon.ini"), text);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // byte, the Windows-1252 texts, and survival of arbitrary bytes.
 #include "store/ini_file.h"
 
+#include <chrono>
 #include <climits>
 #include <random>
 #include <string>
@@ -131,9 +132,110 @@ TEST(IniFile, LineEndsAreReadEitherWayAndWrittenAsCrLf) {
     EXPECT_EQ(IniFile::parse("[s]\r\nk=v\r").getString("s", "k", ""), "v");
 }
 
+// Settings saved by other editors: with a UTF-8 mark, in UTF-16 either way round, or with
+// the CR line ends of old Macintosh editors. Each reads its first section and its
+// accented text, and is written back as this program always writes.
+TEST(IniFile, FilesFromOtherEditorsAreReadAndWrittenBackAsAlways) {
+    const std::string text = "[Congregation]\r\nNumber=7\r\n[Schema formaat]\r\nTitel=Schéma €\r\n";
+    const std::string written =
+        "[Congregation]\r\nNumber=7\r\n[Schema formaat]\r\nTitel=Sch\xE9ma \x80\r\n";
+    auto utf16 = [&](bool bigEndian) {
+        std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        // Every character of the text lies in the basic plane: é is U+00E9, € U+20AC.
+        for (std::size_t i = 0; i < text.size();) {
+            auto c = static_cast<unsigned char>(text[i]);
+            unsigned unit = c;
+            if (c == 0xC3) {
+                unit = 0xC0 | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+                i += 2;
+            } else if (c == 0xE2) {
+                unit = 0x20AC;
+                i += 3;
+            } else {
+                ++i;
+            }
+            const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+            out += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        return out;
+    };
+    auto crOnly = [&] {
+        std::string out;
+        for (char c : written)
+            if (c != '\n') out += c;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"Windows-1252, CR LF", written},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text},
+        {"UTF-16 little-endian", utf16(false)},
+        {"UTF-16 big-endian", utf16(true)},
+        {"CR line ends", crOnly()},
+    };
+    for (const Case& c : cases) {
+        const IniFile ini = IniFile::parse(c.bytes);
+        EXPECT_EQ(ini.getInt("Congregation", "Number", 0), 7) << c.name;
+        EXPECT_EQ(ini.getString("Schema formaat", "Titel", ""), "Schéma €") << c.name;
+        EXPECT_EQ(ini.serialize(), written) << c.name;
+    }
+    // A UTF-8 mark before text that is no UTF-8 hides nothing and changes no byte.
+    const IniFile odd = IniFile::parse("\xEF\xBB\xBF[S]\r\nk=\xE9\r\n");
+    EXPECT_EQ(odd.getString("S", "k", ""), "é");
+    EXPECT_EQ(odd.serialize(), "[S]\r\nk=\xE9\r\n");
+}
+
+// Every key of a file of the largest size read, looked up once: through the index this
+// is quick; walking the file for each key would take minutes.
+TEST(IniFile, LookupsInALargeFileDoNotWalkItPerKey) {
+    std::string file = "[S]\r\n";
+    int keys = 0;
+    while (file.size() < 1000 * 1000) file += "key" + std::to_string(keys++) + "=1\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    IniFile ini = IniFile::parse(file);
+    int found = 0;
+    for (int k = 0; k < keys; ++k) found += ini.getInt("s", "KEY" + std::to_string(k), 0);
+    ini.setInt("S", "new", 5);
+    ini.setInt("T", "new", 6);
+    for (int k = 0; k < keys; k += 97) found += ini.getInt("S", "key" + std::to_string(k), 0);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(found, keys + (keys + 96) / 97);
+    EXPECT_EQ(ini.getInt("S", "new", 0), 5);
+    EXPECT_EQ(ini.getInt("T", "new", 0), 6);
+    EXPECT_LT(seconds.count(), 20.0) << keys << " keys";
+}
+
+// A million blank lines, then keys read and added one after another, as the fonts are
+// at exit: neither the lines nor the keys added make every later lookup slower.
+TEST(IniFile, AddingKeysToAFileOfBlankLinesStaysQuick) {
+    const std::string blank(1000 * 1000, '\n');
+    const auto start = std::chrono::steady_clock::now();
+    IniFile ini = IniFile::parse(blank + "[Font]\nHoogte=-16\n");
+    for (int k = 0; k < 3000; ++k) {
+        const std::string section = "Font" + std::to_string(k % 7);
+        const std::string key = "key" + std::to_string(k);
+        ASSERT_EQ(ini.getInt(section, key, -1), -1);
+        ini.setInt(section, key, k);
+        ASSERT_EQ(ini.getInt(section, key, -1), k);
+    }
+    ini.setInt("Font", "Breedte", 400);
+    const std::string written = ini.serialize();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    std::string blankLines;
+    for (std::size_t i = 0; i < blank.size(); ++i) blankLines += "\r\n";
+    EXPECT_EQ(written.substr(0, blankLines.size()), blankLines);
+    EXPECT_EQ(written.find("[Font]\r\nHoogte=-16\r\nBreedte=400\r\n[Font0]\r\nkey0=0\r\n"),
+              2 * blank.size());
+    EXPECT_EQ(ini.getInt("Font3", "key2999", 0), 2999);  // 2999 = 7 * 428 + 3
+    EXPECT_LT(seconds.count(), 20.0);
+}
+
 TEST(IniFile, LinesItDoesNotChangeKeepEveryByte) {
     const std::string file = std::string(
-                                 "\xEF\xBB\xBF; header \x80\x81\xFF\r\n"
+                                 "; header \x80\x81\xFF \xEF\xBB\xBF\r\n"
                                  "[S]\r\n"
                                  "weird line \r with a lone CR\r\n"
                                  "  spaced = value with \t tab  \r\n"

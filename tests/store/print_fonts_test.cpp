@@ -233,5 +233,27 @@ TEST(PrintFonts, TheListFontStaysFixed) {
     EXPECT_EQ(lines, 7 * 9);
 }
 
+TEST(PrintFonts, HeightsAndWeightsBeyondTheirRangesAreHeldToThem) {
+    const std::string title = PrintFonts::sectionName(PrintFont::Title);
+    const std::string date = PrintFonts::sectionName(PrintFont::Date);
+    IniFile ini;
+    ini.setInt(title, "Hoogte", 5000);
+    ini.setInt(title, "Breedte", 9000);
+    ini.setInt(date, "Hoogte", -100000);
+    ini.setInt(date, "Breedte", -3);
+    PrintFonts fonts;
+    fonts.loadFonts(ini, 0, false);
+    EXPECT_EQ(fonts.font(PrintFont::Title).height, kFontHeightLimit);
+    EXPECT_EQ(fonts.font(PrintFont::Title).weight, kFontWeightLimit);
+    EXPECT_EQ(fonts.font(PrintFont::Date).height, -kFontHeightLimit);
+    EXPECT_EQ(fonts.font(PrintFont::Date).weight, 0);
+
+    fonts.saveFonts(ini);
+    EXPECT_EQ(ini.getInt(title, "Hoogte", 0), 300);
+    EXPECT_EQ(ini.getInt(title, "Breedte", 0), 1000);
+    EXPECT_EQ(ini.getInt(date, "Hoogte", 0), -300);
+    EXPECT_EQ(ini.getInt(date, "Breedte", 1), 0);
+}
+
 }  // namespace
 }  // namespace ambon
