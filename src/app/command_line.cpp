@@ -459,7 +459,8 @@ std::string helpText() {
     return text;
 }
 
-int runPdf(const Options& options, const Clock& clock, std::ostream& err, const PdfWriter& write) {
+int runPdf(const Options& options, const Clock& clock, std::ostream& err, const PdfWriter& write,
+           PictureDecoder* pictures) {
     const DocumentOption* document = findDocument(options.document);
     if (document == nullptr) {
         err << "ambon --pdf: unknown --doc " << options.document << '\n';
@@ -498,7 +499,7 @@ int runPdf(const Options& options, const Clock& clock, std::ostream& err, const 
         err << "ambon --pdf: " << problem << '\n';
         return kBadArguments;
     }
-    std::unique_ptr<PrintDocument> printable = makeDocument(doc, view);
+    std::unique_ptr<PrintDocument> printable = makeDocument(doc, view, pictures);
     if (!printable) {
         err << "ambon --pdf: the document " << options.document << " cannot be made\n";
         return kBadArguments;

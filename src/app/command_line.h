@@ -52,7 +52,9 @@ std::optional<LocalDateTime> parseDate(const std::string& text);
 using PdfWriter = std::function<std::string(PrintDocument& document, const std::string& path)>;
 
 // `--pdf`: loads the data folder read-only, makes the document the options ask for and
-// hands it to the writer. Errors are one line each on err.
-int runPdf(const Options& options, const Clock& clock, std::ostream& err, const PdfWriter& write);
+// hands it to the writer. Errors are one line each on err. The letters read their hall
+// maps with the decoder (none: drawn without a map).
+int runPdf(const Options& options, const Clock& clock, std::ostream& err, const PdfWriter& write,
+           PictureDecoder* pictures = nullptr);
 
 }  // namespace ambon::cli

@@ -52,13 +52,16 @@ int runPdf(const ambon::cli::Options& options, int argc, char** argv) {
     qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
     ambon::SystemClock clock;
+    ambon::ui::QtPictureDecoder pictures;
     return ambon::cli::runPdf(
-        options, clock, std::cerr, [](ambon::PrintDocument& document, const std::string& path) {
+        options, clock, std::cerr,
+        [](ambon::PrintDocument& document, const std::string& path) {
             QString error;
             if (ambon::ui::writePdf(document, QString::fromStdString(path), 96, 96, &error))
                 return std::string();
             return error.toStdString();
-        });
+        },
+        &pictures);
 }
 
 int runWindow(int argc, char** argv) {

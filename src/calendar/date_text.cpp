@@ -52,6 +52,8 @@ int fullYear(int weekNumber, int yy) {
     return static_cast<int>(year);
 }
 
+std::string writeDate(const DateContext& ctx, const DateCode& d, int flags, int year);
+
 std::string withoutChar(const std::string& text, char drop) {
     std::string out;
     out.reserve(text.size());
@@ -107,7 +109,17 @@ std::string dateText(const DateContext& ctx, int weekNumber, int flags, int week
     DateCode d = weekDate(weekNumber);
     if (!isDateCode(d)) return {};
     if (!(flags & kDateMonday)) d = meetingDate(ctx, d, weekday == 0 ? 0 : weekday + 1);
+    return writeDate(ctx, d, flags, fullYear(weekNumber, dateYY(d)));
+}
 
+std::string dateCodeText(const DateContext& ctx, const DateCode& d, int flags) {
+    if (!isDateCode(d)) return {};
+    return writeDate(ctx, d, flags, 2000 + dateYY(d));
+}
+
+namespace {
+
+std::string writeDate(const DateContext& ctx, const DateCode& d, int flags, int year) {
     const std::string& lang = ctx.languageCode;
     const bool deu = lang == "Deu";
     const bool finnish = lang == "finnish";
@@ -140,7 +152,7 @@ std::string dateText(const DateContext& ctx, int weekNumber, int flags, int week
     if (flags & kDateWithYear) {
         const bool dotted = deu || finnish || hrvatski;
         text += dotted ? ". " : ", ";
-        text += std::to_string(fullYear(weekNumber, dateYY(d)));
+        text += std::to_string(year);
         if (ctx.alternativeFormat) {
             if (rus) text = withoutChar(text, ',');
             if (finnish) text = withoutChar(text, ' ');
@@ -150,5 +162,7 @@ std::string dateText(const DateContext& ctx, int weekNumber, int flags, int week
     }
     return text;
 }
+
+}  // namespace
 
 }  // namespace ambon

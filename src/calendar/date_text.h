@@ -35,5 +35,8 @@ std::string meetingYearText(const DateContext& ctx, int weekIndex);
 // The date of week number n's meeting as display text; weekday 0 = home meeting day,
 // 1..7 = Monday..Sunday.
 std::string dateText(const DateContext& ctx, int weekNumber, int flags, int weekday = 0);
+// A date code written as dateText writes a week's date (the flags for the month name and
+// the year); for a day that is no meeting, such as today.
+std::string dateCodeText(const DateContext& ctx, const DateCode& d, int flags);
 
 }  // namespace ambon

@@ -9,8 +9,10 @@
 namespace ambon {
 
 // The document of the view's kind with its stored parameters; nothing for a kind this
-// build cannot draw.
-std::unique_ptr<PrintDocument> makeDocument(const CAmbDoc& doc, const CAmbView& view);
+// build cannot draw. The letters read their maps with the decoder; without one they
+// are drawn without a map.
+std::unique_ptr<PrintDocument> makeDocument(const CAmbDoc& doc, const CAmbView& view,
+                                            PictureDecoder* pictures = nullptr);
 
 // Whether this build draws documents of the kind (a command whose document is not built
 // stays off).

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calendar/bits.h"
+#include "print/wishlist_document.h"
 #include "reference/talk_catalogue.h"
 #include "resources/string_table.h"
 #include "schedule/schedule_queries.h"
@@ -13,9 +14,29 @@ namespace ambon {
 
 namespace {
 
-constexpr const char* kCaption = "Wenselijke Lezingen";
+constexpr const char* kNoPrinter =
+    "No printer is available.  Verify that a printer \nis installed and try again.";
 
 }  // namespace
+
+std::vector<WishRow> wishRows(const CAmbDoc& doc, const WishList& list) {
+    std::vector<WishRow> rows;
+    // Weeks are searched back from 78 weeks after the sheet's first week, so a talk planned
+    // again shows the coming date rather than the one long ago.
+    const int searchFrom = doc.sheetWeek() + 26;
+    for (int t = 1; t <= WishlistDialog::kTalks; ++t) {
+        if (!testBit(list.wanted, t - 1)) continue;
+        WishRow row;
+        row.talk = t;
+        row.letterId = testBit(list.low, t - 1)    ? WishRow::kLowLetter
+                       : testBit(list.high, t - 1) ? WishRow::kHighLetter
+                                                   : WishRow::kMediumLetter;
+        const int week = lastTalkWeek(doc, t, searchFrom);
+        row.heard = week != 0 ? doc.dateText(week, 26) : "    -";
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 WishlistDialog::WishlistDialog(CAmbDoc& doc, Platform& platform)
     : doc_(doc), platform_(platform), list_(doc.wishList().wishList()) {
@@ -25,22 +46,12 @@ WishlistDialog::WishlistDialog(CAmbDoc& doc, Platform& platform)
 void WishlistDialog::fill() {
     rows_.clear();
     rowTalks_.clear();
-    // Weeks are searched back from 78 weeks after the sheet's first week, so a talk planned
-    // again shows the coming date rather than the one long ago.
-    const int searchFrom = doc_.sheetWeek() + 26;
-    for (int t = 1; t <= kTalks; ++t) {
-        if (!testBit(list_.wanted, t - 1)) continue;
-        // The priority letter: low before high, as the printed list decides it too.
-        const int letter = testBit(list_.low, t - 1)    ? 1070
-                           : testBit(list_.high, t - 1) ? 1068
-                                                        : 1069;
-        const int week = lastTalkWeek(doc_, t, searchFrom);
-        const std::string heard = week != 0 ? doc_.dateText(week, 26) : "    -";
+    for (const WishRow& row : wishRows(doc_, list_)) {
         char number[8];
-        std::snprintf(number, sizeof number, "%3d", t);
-        rows_.push_back(std::string(number) + "\t" + std::string(stringText(letter)) + "\t" +
-                        heard);
-        rowTalks_.push_back(t);
+        std::snprintf(number, sizeof number, "%3d", row.talk);
+        rows_.push_back(std::string(number) + "\t" + std::string(stringText(row.letterId)) + "\t" +
+                        row.heard);
+        rowTalks_.push_back(row.talk);
     }
     if (rows_.empty())
         row_ = -1;
@@ -81,9 +92,7 @@ WishlistDialog::View WishlistDialog::view() const {
     v.remove.text = "Verwijderen";
     v.remove.visible = !rows_.empty();
     v.remove.enabled = t != 0;
-    // Printing the list needs the printed pages, which this version does not have yet.
     v.print.text = "Afdrukken";
-    v.print.visible = false;
     v.cancel.text = "Annuleren";
     v.ok.text = "OK";
     return v;
@@ -127,6 +136,13 @@ void WishlistDialog::pressAdd() {
     // it had them before.
     if (platform_.screens.run(picker) && picker.accepted()) list_.wanted = picker.talks();
     fill();
+}
+
+void WishlistDialog::pressPrint() {
+    // The list as it stands, changes not yet kept included.
+    WishListDocument document(doc_, list_);
+    if (!platform_.printers.defaultPrinter() || !platform_.printers.printDirect(document, kCaption))
+        platform_.messages.ok(kNoPrinter, MsgIcon::Warning);
 }
 
 void WishlistDialog::ok() {

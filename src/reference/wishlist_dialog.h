@@ -13,6 +13,21 @@
 
 namespace ambon {
 
+// A wanted talk as the screen lists it and the printout prints it.
+struct WishRow {
+    // The priority letters by their texts: low before high, as both decide it.
+    static constexpr int kHighLetter = 1068;
+    static constexpr int kMediumLetter = 1069;
+    static constexpr int kLowLetter = 1070;
+
+    int talk = 0;
+    int letterId = kMediumLetter;
+    // When the talk was last heard (or is planned), "    -" when never.
+    std::string heard;
+};
+// The wanted talks 1 to 200 of the list, in talk order.
+std::vector<WishRow> wishRows(const CAmbDoc& doc, const WishList& list);
+
 class WishlistDialog : public ScreenModel {
 public:
     enum Ctl : int {
@@ -28,6 +43,8 @@ public:
         Ok = 1,
     };
     enum class Priority { High, Medium, Low };
+    // The screen's caption, which is also the printed list's title and job name.
+    static constexpr const char* kCaption = "Wenselijke Lezingen";
     // The screen handles talk numbers 1 to this; the bits of later talks stay as they are.
     static constexpr int kTalks = 200;
 
@@ -51,6 +68,8 @@ public:
     void pressRemove();
     // The talk picker in set mode on the wanted talks.
     void pressAdd();
+    // Prints the list as it stands on the default printer, without a print dialog.
+    void pressPrint();
     void ok();
     void cancel();
 

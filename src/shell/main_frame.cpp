@@ -118,8 +118,12 @@ void CMainFrame::whilePrinting(void (ShellHost::*step)()) {
     view_.setPrinting(false);
 }
 
+std::unique_ptr<PrintDocument> CMainFrame::shownDocument() const {
+    return makeDocument(doc_, view_, &platform_.pictures);
+}
+
 void CMainFrame::savePdf() {
-    std::unique_ptr<PrintDocument> document = makeDocument(doc_, view_);
+    std::unique_ptr<PrintDocument> document = shownDocument();
     if (!document) return;
     const auto path = platform_.files.saveFile(
         commandTooltip(cmd::SavePdf), pdfFileName(document->title(), platform_.clock.now()),

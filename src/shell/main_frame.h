@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
 #include "print/amb_view.h"
+#include "print/print_document.h"
 #include "schedule/schedule_sheet.h"
 #include "store/amb_doc.h"
 
@@ -53,6 +55,10 @@ public:
     // The close rules: while printing "Use Close Button"; while a document is shown, back
     // to the panel; otherwise the tables are freed and the window may close.
     bool requestClose();
+
+    // The document the view shows, made afresh from the data (nothing in panel mode or
+    // for a kind this build cannot draw); its maps come through the platform.
+    std::unique_ptr<PrintDocument> shownDocument() const;
 
 private:
     void addRoute(int command, std::function<void()> run);

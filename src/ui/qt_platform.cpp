@@ -216,9 +216,13 @@ std::unique_ptr<DecodedPicture> QtPictureDecoder::decode(std::span<const std::ui
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
     // The format is read from the bytes, not from the file's name: a map saved as another
     // kind of picture still shows.
-    QImage image = QImage::fromData(QByteArray::fromRawData(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    const QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                   static_cast<qsizetype>(bytes.size()));
+    if (!lastImage_.isNull() && raw == lastBytes_) return std::make_unique<QtPicture>(lastImage_);
+    QImage image = QImage::fromData(raw);
     if (image.isNull()) return nullptr;
+    lastBytes_ = QByteArray(raw.constData(), raw.size());
+    lastImage_ = image;
     return std::make_unique<QtPicture>(std::move(image));
 }
 

@@ -82,6 +82,12 @@ private:
 class QtPictureDecoder : public PictureDecoder {
 public:
     std::unique_ptr<DecodedPicture> decode(std::span<const std::uint8_t> bytes) override;
+
+private:
+    // The last picture decoded: a letter on the screen reads its map at every repaint,
+    // and the same bytes need not be decoded again (a QImage copy shares its pixels).
+    QByteArray lastBytes_;
+    QImage lastImage_;
 };
 
 // Draws pictures through a painter: onto a window, a printed page or a file.

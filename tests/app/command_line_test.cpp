@@ -258,5 +258,51 @@ TEST_F(RunPdfTest, TheListsTakeTheirWeeksAndTheirCongregation) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(RunPdfTest, WritesTheLettersTheAssignmentListAndTheWishlist) {
+    const std::string dir = f.dir.path().string();
+    // In the planned week (14 December) Jan is also chairman and goes to Emmen with talk 5
+    // in slot 2.
+    WeekRecord& w = f.week(f.doc->todayWeek() + 1);
+    w.chairmanId = test::BrotherFixture::Jan;
+    w.outSpeakerId[1] = test::BrotherFixture::Jan;
+    w.outCongId[1] = test::BrotherFixture::Emmen;
+    w.outTalkNo[1] = 5;
+    ASSERT_TRUE(f.doc->saveWeeks());
+    WishList wishes;
+    setBit(wishes.wanted, 6, true);
+    f.doc->wishList().setWishList(wishes);
+    ASSERT_TRUE(f.doc->wishList().save());
+    before = snapshot();
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {{"guest-letter", "--from", "2026-12-16"},
+         {"Geliefde broeder Smit,", "Je broer,", "Kees Visser, Talk Coordinator, Assen Gemeente"}},
+        {{"outgoing-note", "--from", "2026-12-16", "--slot", "2"},
+         {"Lezing toewijzing", "Jan Bakker", "in Emmen", "Talk Coordinator ( Assen )"}},
+        {{"local-assignments", "--brother", "bakker, jan"},
+         {"Jan Bakker -  Toewijzingen", "Voorzitter", "in Emmen"}},
+        {{"wishlist"}, {"Wenselijke Lezingen", "7", "Medium"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.front());
+        std::vector<std::string> args = {"--pdf", "l.pdf", "--doc"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(dir);
+        EXPECT_EQ(run(args), kDone);
+        EXPECT_EQ(err.str(), "");
+        for (const auto& text : c.texts) EXPECT_TRUE(canvas.hasText(text)) << text << canvas.dump();
+    }
+    // The first slot of that week holds nobody: the note has its heading and no speaker.
+    EXPECT_EQ(run({"--pdf", "l.pdf", "--doc", "outgoing-note", "--from", "2026-12-16", "--slot",
+                   "1", dir}),
+              kDone);
+    EXPECT_TRUE(canvas.hasText("Lezing toewijzing"));
+    EXPECT_FALSE(canvas.hasText("Jan Bakker"));
+    EXPECT_EQ(snapshot(), before);
+}
+
 }  // namespace
 }  // namespace ambon::cli

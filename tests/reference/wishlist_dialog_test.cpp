@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "print/print_document.h"
 #include "schedule/talk_picker.h"
 #include "support/picker_fixture.h"
+#include "support/recording_canvas.h"
 
 namespace ambon {
 namespace {
@@ -60,7 +63,8 @@ TEST_F(WishlistDialogTest, RowsShowNumberPriorityLetterAndLastHeard) {
     EXPECT_EQ(v.list.rows[2], " 12\tL\t    -");
     EXPECT_EQ(v.list.selected, std::vector<int>{0});
     EXPECT_TRUE(v.remove.visible);
-    EXPECT_FALSE(v.print.visible);
+    EXPECT_TRUE(v.print.visible);
+    EXPECT_EQ(v.print.text, "Afdrukken");
 }
 
 TEST_F(WishlistDialogTest, SelectingARowShowsTitleAndPriority) {
@@ -195,6 +199,39 @@ TEST_F(WishlistDialogTest, AFailedWriteIsReportedAndTheDocumentKeepsTheList) {
     EXPECT_NE(tp.messages.shown[0].text.find("Unable to update file"), std::string::npos);
     EXPECT_FALSE(testBit(doc->wishList().wishList().wanted, 4));
     EXPECT_TRUE(w.accepted());
+}
+
+TEST_F(WishlistDialogTest, PrintSendsTheListAsItStandsToTheDefaultPrinter) {
+    std::vector<std::string> printed;
+    tp.printers.onPrint = [&](PrintDocument& document) {
+        test::RecordingCanvas paper(300, 300);
+        document.draw(DrawDevice{paper, 96, 96});
+        for (const auto& line : paper.linesWith({"TEXT "}))
+            printed.push_back(line.substr(line.find('"')));
+    };
+    auto w = open();
+    // A change not yet kept with OK is printed too.
+    w.selectRow(rowOf(w, 12));
+    w.choosePriority(Priority::High);
+
+    // Without a printer: the message, and nothing printed.
+    w.pressPrint();
+    EXPECT_EQ(tp.messages.lastText(),
+              "No printer is available.  Verify that a printer \nis installed and try again.");
+    EXPECT_TRUE(tp.printers.jobs.empty());
+
+    tp.printers.printer = PrinterInfo{"Kantoor", 600, 600};
+    const std::size_t messages = tp.messages.shown.size();
+    w.pressPrint();
+    EXPECT_EQ(tp.messages.shown.size(), messages);
+    EXPECT_EQ(tp.printers.jobs, std::vector<std::string>{"Wenselijke Lezingen"});
+    EXPECT_EQ(printed.front(), "\"Wenselijke Lezingen\"");
+    const auto talk12 = std::find(printed.begin(), printed.end(), "\"12\"");
+    ASSERT_NE(talk12, printed.end());
+    EXPECT_EQ(*(talk12 + 1), "\"High\"");
+    // The screen stays open with its list; nothing was kept.
+    EXPECT_FALSE(w.closed());
+    EXPECT_EQ(onDisk().high, setOf({7, 201}));
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ void WishlistScreenTest::editByControlId() {
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QStringLiteral("  9\tL\t    -"));
     QVERIFY(list->item(0)->isSelected());
-    QVERIFY(!control<QPushButton>(&dialog, C::Print)->isVisible());
+    auto* print = control<QPushButton>(&dialog, C::Print);
+    QVERIFY(print->isVisible());
     auto* high = control<QRadioButton>(&dialog, C::High);
     auto* medium = control<QRadioButton>(&dialog, C::Medium);
     auto* low = control<QRadioButton>(&dialog, C::Low);
@@ -82,6 +83,16 @@ void WishlistScreenTest::editByControlId() {
     QVERIFY(!low->isChecked());
     QVERIFY(!medium->isChecked());
     QCOMPARE(list->currentRow(), 1);
+
+    // "Afdrukken" prints at once on the default printer; without one it says so.
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(w.tp.messages.lastText(),
+             std::string("No printer is available.  Verify that a printer \nis installed and try "
+                         "again."));
+    w.tp.printers.printer = PrinterInfo{"Kantoor", 600, 600};
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(w.tp.printers.jobs, std::vector<std::string>{"Wenselijke Lezingen"});
+    QVERIFY(dialog.isVisible());
 
     if (qEnvironmentVariableIsSet("AMBON_SHOTS"))
         dialog.grab().save(qEnvironmentVariable("AMBON_SHOTS") + "/wishlist.png");

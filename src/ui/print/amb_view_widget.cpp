@@ -11,8 +11,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "print/documents.h"
-
 #include "shell/command_ids.h"
 #include "shell/main_menu.h"
 #include "ui/print/qt_canvas.h"
@@ -35,7 +33,7 @@ QSize PageStripWidget::sizeHint() const {
 
 void PageStripWidget::updateSize() {
     if (view_.mode() == ViewMode::Document) {
-        if (auto document = makeDocument(doc_, view_)) {
+        if (auto document = frame_.shownDocument()) {
             QtCanvas measure(*this, view_.screenDpiX, view_.screenDpiY);
             view_.setPageCount(
                 document->layout(DrawDevice{measure, view_.screenDpiX, view_.screenDpiY}));
@@ -53,7 +51,7 @@ void PageStripWidget::paintEvent(QPaintEvent* event) {
     p.fillRect(rect(), palette().color(QPalette::Dark));
     const int w = view_.screenDpiX * 8;
     const int h = view_.screenDpiY * 11;
-    std::unique_ptr<PrintDocument> document = makeDocument(doc_, view_);
+    std::unique_ptr<PrintDocument> document = frame_.shownDocument();
     for (int page = 0; page < view_.pageCount(); ++page) {
         const QRect r(pageOrigin(page), QSize(w, h));
         if (!event->rect().intersects(r.adjusted(0, 0, 4, 4))) continue;

@@ -89,6 +89,7 @@ WishlistDialogWidget::WishlistDialogWidget(WishlistDialog& model, QWidget* paren
     ok_->setDefault(true);
     bind(add_, [this] { model_.pressAdd(); });
     bind(remove_, [this] { model_.pressRemove(); });
+    bind(print_, [this] { model_.pressPrint(); });
     bind(ok_, [this] { model_.ok(); });
     bind(cancel_, [this] { model_.cancel(); });
 
@@ -116,7 +117,8 @@ WishlistDialogWidget::WishlistDialogWidget(WishlistDialog& model, QWidget* paren
     setTabOrder(medium_, low_);
     setTabOrder(low_, add_);
     setTabOrder(add_, remove_);
-    setTabOrder(remove_, ok_);
+    setTabOrder(remove_, print_);
+    setTabOrder(print_, ok_);
     setTabOrder(ok_, cancel_);
     setWindowTitle(qs(v.caption));
     settle();

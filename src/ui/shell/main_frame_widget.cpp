@@ -15,7 +15,6 @@
 #include <QUrl>
 #include <QWhatsThis>
 
-#include "print/documents.h"
 #include "shell/command_ids.h"
 #include "ui/print/amb_view_widget.h"
 #include "ui/print/document_output.h"
@@ -157,15 +156,15 @@ void CMainFrameWidget::refreshViews() {
 }
 
 void CMainFrameWidget::printDocument() {
-    if (auto document = makeDocument(doc_, view_)) printWithDialog(*document, view_, this);
+    if (auto document = frame_.shownDocument()) printWithDialog(*document, view_, this);
 }
 
 void CMainFrameWidget::previewDocument() {
-    if (auto document = makeDocument(doc_, view_)) ui::previewDocument(*document, view_, this);
+    if (auto document = frame_.shownDocument()) ui::previewDocument(*document, view_, this);
 }
 
 bool CMainFrameWidget::writeDocumentPdf(const std::string& path) {
-    auto document = makeDocument(doc_, view_);
+    auto document = frame_.shownDocument();
     return document && writePdf(*document, qs(path), view_.screenDpiX, view_.screenDpiY);
 }
 
