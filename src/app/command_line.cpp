@@ -8,6 +8,7 @@
 
 #include "calendar/text_services.h"
 #include "calendar/week_calendar.h"
+#include "exchange/output_file.h"
 #include "print/amb_view.h"
 #include "print/documents.h"
 #include "store/amb_doc.h"
@@ -287,7 +288,73 @@ std::string configureView(const CAmbDoc& doc, const Options& options,
     return {};
 }
 
+// The modes that write one output: the option, its mode and what it needs.
+struct OutputMode {
+    const char* name;
+    Mode mode;
+    const char* what;
+};
+
+const OutputMode* outputMode(const std::string& arg) {
+    static const OutputMode kModes[] = {
+        {"--pdf", Mode::Pdf, "the PDF file to write"},
+        {"--ics", Mode::Ics, "the calendar file to write"},
+        {"--backup", Mode::Backup, "the folder to write the backup set into"},
+        {"--export-schedule", Mode::ExportSchedule, "the text file to write"},
+    };
+    for (const auto& m : kModes) {
+        const std::string name = m.name;
+        if (arg == name || arg.rfind(name + "=", 0) == 0) return &m;
+    }
+    return nullptr;
+}
+
+// The options of --ics, --backup and --export-schedule: those each takes, those it needs,
+// dates that exist and week counts in range. Empty when all is well.
+std::string checkExportOptions(const Options& options, const std::string& mode) {
+    std::vector<std::string> allowed = {"today"};
+    std::vector<std::string> required;
+    if (options.mode == Mode::Ics) {
+        allowed.insert(allowed.end(), {"from", "weeks", "brother"});
+    } else if (options.mode == Mode::ExportSchedule) {
+        required = {"from", "weeks"};
+        allowed.insert(allowed.end(), required.begin(), required.end());
+    }
+    for (const auto& [name, value] : options.values)
+        if (!contains(allowed, name)) return mode + " takes no --" + name;
+    for (const auto& name : required)
+        if (options.values.count(name) == 0) return mode + " needs --" + name;
+    for (const char* dateOption : {"from", "today"}) {
+        auto it = options.values.find(dateOption);
+        if (it != options.values.end() && !parseDate(it->second))
+            return "--" + std::string(dateOption) + " wants a date YYYY-MM-DD, not '" + it->second +
+                   "'";
+    }
+    if (auto it = options.values.find("weeks"); it != options.values.end()) {
+        const int n = parseCount(it->second);
+        if (n < 1 || n > kMaxExportWeeks)
+            return "--weeks wants a number from 1 to " + std::to_string(kMaxExportWeeks) +
+                   ", not '" + it->second + "'";
+    }
+    if (auto it = options.values.find("brother");
+        it != options.values.end() && trimmed(it->second).empty())
+        return "--brother wants a name";
+    return {};
+}
+
 }  // namespace
+
+std::string findBrotherByName(const CAmbDoc& doc, const std::string& name,
+                              std::int16_t& brotherId) {
+    std::vector<std::vector<std::string>> forms;
+    for (std::size_t i = 0; i < doc.brothers().count(); ++i)
+        forms.push_back(
+            {doc.brothers().brotherName(i, false), doc.brothers().brotherName(i, true)});
+    const NameMatch m = matchName(forms, name, "brother");
+    if (m.index < 0) return m.error;
+    brotherId = doc.brothers().entry(static_cast<std::size_t>(m.index)).brotherId;
+    return {};
+}
 
 std::optional<LocalDateTime> parseDate(const std::string& text) {
     int y = 0, m = 0, d = 0;
@@ -319,12 +386,12 @@ Parsed parseCommandLine(const std::vector<std::string>& args) {
         p.options.mode = Mode::Help;
     } else if (mode == "--check") {
         p.options.mode = Mode::Check;
-    } else if (mode == "--pdf" || mode.rfind("--pdf=", 0) == 0) {
-        p.options.mode = Mode::Pdf;
+    } else if (const OutputMode* output = outputMode(mode)) {
+        p.options.mode = output->mode;
         std::size_t at = 0;
         std::string name;
         if (!takeValue(args, at, name, p.options.output) || p.options.output.empty()) {
-            p.error = "--pdf needs the PDF file to write";
+            p.error = std::string(output->name) + " needs " + output->what;
             return p;
         }
         i = at + 1;
@@ -337,13 +404,17 @@ Parsed parseCommandLine(const std::vector<std::string>& args) {
     for (; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
-            if (p.options.mode != Mode::Pdf) {
+            if (p.options.mode == Mode::Help || p.options.mode == Mode::Check) {
                 p.error = "unknown option " + arg + " for " + mode;
                 return p;
             }
             std::string name, value;
             if (!takeValue(args, i, name, value)) {
                 p.error = "--" + name + " needs a value";
+                return p;
+            }
+            if (name == "doc" && p.options.mode != Mode::Pdf) {
+                p.error = "unknown option --doc for " + mode;
                 return p;
             }
             if (name == "doc") {
@@ -362,6 +433,11 @@ Parsed parseCommandLine(const std::vector<std::string>& args) {
         }
         p.options.dataDir = arg;
         haveDir = true;
+    }
+    if (p.options.mode == Mode::Ics || p.options.mode == Mode::Backup ||
+        p.options.mode == Mode::ExportSchedule) {
+        p.error = checkExportOptions(p.options, mode);
+        return p;
     }
     if (p.options.mode != Mode::Pdf) return p;
 
@@ -451,11 +527,32 @@ std::string helpText() {
                 (*d.example ? " " + std::string(d.example) : std::string()) + " ~/Ambon\n";
     }
     text +=
+        "  ambon --ics OUT.ics [--from DATE] [--weeks N] [--brother NAME] [--today DATE] [DIR]\n"
+        "      Writes the schedule as an iCalendar file for calendar programs: a meeting\n"
+        "      event for each local talk, an event at the visited congregation for each\n"
+        "      outgoing talk, the special events as whole days. --brother gives one\n"
+        "      brother's assignments instead. From the week of --from (default: today)\n"
+        "      for --weeks weeks (default 26, at most 156), in the time zone of the\n"
+        "      settings (Europe/Amsterdam unless set otherwise).\n"
+        "      Example: ambon --ics schema.ics --from 2026-12-13 --weeks 26 ~/Ambon\n"
+        "      Example: ambon --ics jan.ics --brother \"Jan Bakker\" ~/Ambon\n"
+        "  ambon --backup TARGET [--today DATE] [DIR]\n"
+        "      Writes one backup set of DIR into the folder TARGET (made when missing),\n"
+        "      replacing a set made earlier the same day and keeping the newest 30 sets;\n"
+        "      only real backup sets are ever removed. TARGET may not be DIR itself.\n"
+        "      Example: ambon --backup \"$HOME/Ambon backups\" ~/Ambon\n"
+        "  ambon --export-schedule OUT.txt --from DATE --weeks N [DIR]\n"
+        "      Writes the tab-separated schedule export (as \"Exporteer\" does) of N weeks\n"
+        "      (1 to 156) from the week of DATE to OUT.txt.\n"
+        "      Example: ambon --export-schedule schema.txt --from 2026-12-13 --weeks 8 "
+        "~/Ambon\n"
         "  ambon --help\n"
         "      Shows this text.\n"
         "\n"
         "Exit codes: 0 done, 1 the data folder cannot be read, 2 bad arguments, 3 the\n"
-        "output cannot be written. Each error is one line on the error output.\n";
+        "output cannot be written. Each error is one line on the error output. No mode\n"
+        "writes into DIR; an output that would replace one of its data files is refused\n"
+        "with exit code 3.\n";
     return text;
 }
 
@@ -503,6 +600,11 @@ int runPdf(const Options& options, const Clock& clock, std::ostream& err, const 
     if (!printable) {
         err << "ambon --pdf: the document " << options.document << " cannot be made\n";
         return kBadArguments;
+    }
+    if (const std::string data = dataFileAt(doc, options.output); !data.empty()) {
+        err << "ambon --pdf: will not write " << options.output << ": that is the data file "
+            << data << " of the data folder\n";
+        return kUnwritableOutput;
     }
     const std::string failure = write(*printable, options.output);
     if (!failure.empty()) {

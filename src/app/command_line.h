@@ -14,18 +14,23 @@
 
 #include "platform/clock.h"
 #include "print/print_document.h"
+#include "store/amb_doc.h"
 
 namespace ambon::cli {
 
 enum ExitCode : int { kDone = 0, kUnreadableData = 1, kBadArguments = 2, kUnwritableOutput = 3 };
 
-enum class Mode { Gui, Help, Check, Pdf };
+// The most weeks --ics and --export-schedule write.
+inline constexpr int kMaxExportWeeks = 156;
+
+enum class Mode { Gui, Help, Check, Pdf, Ics, Backup, ExportSchedule };
 
 struct Options {
     Mode mode = Mode::Gui;
     // The data folder; empty for the working directory.
     std::filesystem::path dataDir;
-    // --pdf: the file to write, and the document with its options by name ("from", ...).
+    // --pdf, --ics, --export-schedule: the file to write (--backup: the target folder), and
+    // (--pdf) the document; the options by name ("from", ...).
     std::string output;
     std::string document;
     std::map<std::string, std::string> values;
@@ -56,5 +61,9 @@ using PdfWriter = std::function<std::string(PrintDocument& document, const std::
 // maps with the decoder (none: drawn without a map).
 int runPdf(const Options& options, const Clock& clock, std::ostream& err, const PdfWriter& write,
            PictureDecoder* pictures = nullptr);
+
+// The one brother whose name (first name first or last name first, any case) is name;
+// otherwise the line that says why not, listing the names that come close.
+std::string findBrotherByName(const CAmbDoc& doc, const std::string& name, std::int16_t& brotherId);
 
 }  // namespace ambon::cli

@@ -1,6 +1,7 @@
 // The executable: `ambon [DIR]` starts the planner on a data directory (the working
 // directory when none is named); the modes of the command line (`ambon --help`) run
 // without a window and never write into the data directory.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/export_modes.h"
+#include "exchange/auto_backup.h"
 #include "platform/system_clock.h"
 #include "store/data_check.h"
 
@@ -24,6 +27,21 @@
 #endif
 
 namespace {
+
+// The user's folders as the system names them: the configuration folder of the freedesktop
+// rules (XDG_CONFIG_HOME, else ~/.config) with "ambon" in it, and the home folder.
+ambon::UserPaths userPaths() {
+    ambon::UserPaths paths;
+    const char* home = std::getenv("HOME");
+    paths.homeFolder = home != nullptr && *home != '\0' ? std::filesystem::path(home)
+                                                        : std::filesystem::current_path();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path base = config != nullptr && *config == '/'
+                                           ? std::filesystem::path(config)
+                                           : paths.homeFolder / ".config";
+    paths.configFolder = base / "ambon";
+    return paths;
+}
 
 // The check runs without any window: it must work on a machine with no display.
 int runCheck(const ambon::cli::Options& options) {
@@ -96,6 +114,7 @@ int runWindow(int argc, char** argv) {
     doc.loadFonts(false);
 
     ambon::ui::CMainFrameWidget window(doc, platform);
+    window.frame().setUserPaths(userPaths());
     window.show();
     int result = app.exec();
     doc.saveFonts();
@@ -125,6 +144,12 @@ int main(int argc, char** argv) {
 #else
             return runPdf(parsed.options, argc, argv);
 #endif
+        case ambon::cli::Mode::Ics:
+        case ambon::cli::Mode::Backup:
+        case ambon::cli::Mode::ExportSchedule: {
+            ambon::SystemClock clock;
+            return ambon::cli::runExportMode(parsed.options, clock, std::cerr);
+        }
         case ambon::cli::Mode::Gui:
             break;
     }

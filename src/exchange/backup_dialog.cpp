@@ -205,9 +205,9 @@ BackupDialog::BackupDialog(CAmbDoc& doc, Platform& platform, Mode mode)
     setFocus(Ok);
 }
 
-std::vector<std::string> BackupDialog::mapFiles() const {
+std::vector<std::string> BackupDialog::mapFiles(const CAmbDoc& doc) {
     std::vector<std::string> names;
-    const auto& congs = doc_.congregations();
+    const auto& congs = doc.congregations();
     for (std::size_t i = 0; i < congs.count(); ++i) {
         CongregationRecord record;
         if (congs.readCongregation(i, record) == 0) continue;
@@ -222,7 +222,7 @@ void BackupDialog::computeSize() {
     totalSize_ = 0;
     for (const auto& name : setFiles()) totalSize_ += doc_.dataDir().fileSize(name);
     if (includeMaps_)
-        for (const auto& name : mapFiles()) totalSize_ += doc_.dataDir().fileSize(name);
+        for (const auto& name : mapFiles(doc_)) totalSize_ += doc_.dataDir().fileSize(name);
 }
 
 std::vector<std::string> BackupDialog::listSets(const fs::path& folder) {
@@ -333,11 +333,12 @@ void BackupDialog::ok() {
         runRestore();
 }
 
-void BackupDialog::removeSet(const fs::path& set) const {
+std::error_code BackupDialog::removeSetFolder(const fs::path& set,
+                                              const std::string& languageCode) {
     // Only the files a set holds; anything else the user put there keeps the folder.
     std::vector<std::string> names = {files::oldExtra()};
     for (auto& n : setFiles()) names.push_back(std::move(n));
-    if (doc_.languageCode() == "HT") {
+    if (languageCode == "HT") {
         for (auto& n : olderHaitianFileNames()) names.push_back(std::move(n));
         names.emplace_back("Diskou.dat");
     }
@@ -349,8 +350,13 @@ void BackupDialog::removeSet(const fs::path& set) const {
             fs::remove(set / name, ignored);
     }
     std::error_code ec;
-    if (!fs::remove(set, ec) || ec) {
-        std::string why = ec ? ec.message() : std::string();
+    fs::remove(set, ec);
+    return ec;
+}
+
+void BackupDialog::removeSet(const fs::path& set) const {
+    if (const std::error_code ec = removeSetFolder(set, doc_.languageCode())) {
+        std::string why = ec.message();
         platform_.messages.ok("De oude backupset " + set.string() + " kan niet worden verwijderd." +
                                   (why.empty() ? "" : "\n") + why,
                               MsgIcon::Error);
@@ -380,7 +386,7 @@ void BackupDialog::runBackup() {
 
     std::vector<std::string> names = setFiles();
     if (includeMaps_)
-        for (auto& n : mapFiles()) names.push_back(std::move(n));
+        for (auto& n : mapFiles(doc_)) names.push_back(std::move(n));
     const DataDir& data = doc_.dataDir();
     const DataDir set(target);
     std::vector<std::string> failed;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/dialog_view.h"
@@ -93,16 +94,20 @@ public:
     static bool isSetFolder(const std::filesystem::path& folder);
     // The twelve files of a set, in the order they are copied.
     static std::vector<std::string> setFiles();
+    // The set folders inside a folder, sorted by name (and so by the time they were made).
+    static std::vector<std::string> listSets(const std::filesystem::path& folder);
+    // The map pictures named by the congregations, each once.
+    static std::vector<std::string> mapFiles(const CAmbDoc& doc);
+    // Deletes the files a set holds and then the folder; anything else the user put there
+    // keeps the folder. The reason when the folder could not be removed.
+    static std::error_code removeSetFolder(const std::filesystem::path& set,
+                                           const std::string& languageCode);
 
 private:
     // The folder's last name component (of a folder ending in "/").
     static std::string lastComponent(const std::string& folder);
     static std::string withSeparator(std::string folder);
     bool folderIsSet() const { return isSetFolder(folder_); }
-    // The set folders inside a folder, sorted by name.
-    static std::vector<std::string> listSets(const std::filesystem::path& folder);
-    // The map pictures named by the congregations, each once.
-    std::vector<std::string> mapFiles() const;
     void computeSize();
     void listSetsOf(const std::string& folder);
     void refreshStatus();

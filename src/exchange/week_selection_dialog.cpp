@@ -77,6 +77,7 @@ WeekSelectionDialog::View WeekSelectionDialog::view() const {
     v.ok = control("OK", okOffered_);
     v.cancel = control("Annuleren");
     v.exportButton = control("Exporteer", exportOffered());
+    v.calendarButton = control("Agenda (.ics)...", exportOffered() && exportCalendar_ != nullptr);
     v.defaultButton = okOffered_ || !exportOffered() ? Ok : Export;
     return v;
 }
@@ -102,6 +103,11 @@ void WeekSelectionDialog::ok() {
 
 void WeekSelectionDialog::cancel() {
     closeCancel();
+}
+
+void WeekSelectionDialog::pressCalendar() {
+    if (!exportOffered() || !exportCalendar_) return;
+    exportCalendar_(firstWeek(), count());
 }
 
 void WeekSelectionDialog::pressExport() {

@@ -3,6 +3,7 @@
 // writes the chosen weeks to "ptsched.txt" instead of showing them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/dialog_view.h"
@@ -18,6 +19,7 @@ public:
         Ok = 1,
         Cancel = 2,
         Export = 3,
+        Calendar = 4,
     };
 
     // The modes the callers pass. Any other mode up to 10 behaves as the schedule without
@@ -33,6 +35,7 @@ public:
         ListView firstWeeks;
         ListView counts;
         ControlView ok, cancel, exportButton;
+        ControlView calendarButton;
         // The button Enter presses.
         int defaultButton = Ok;
     };
@@ -52,6 +55,12 @@ public:
     // Writes the chosen weeks to "ptsched.txt" and closes the screen as cancelled, so that
     // no printed view follows.
     void pressExport();
+    // "Agenda (.ics)...": offered with the schedule when the caller says what it does with
+    // the chosen weeks (first week index, count); the screen stays open.
+    void setCalendarExport(std::function<void(int first, int count)> exportCalendar) {
+        exportCalendar_ = std::move(exportCalendar);
+    }
+    void pressCalendar();
 
     int mode() const { return mode_; }
     // The chosen first week's index and the number of weeks.
@@ -79,6 +88,7 @@ private:
     int countTop_ = -1;
     // The caption names the chosen weeks once the user has chosen in either list.
     bool chosen_ = false;
+    std::function<void(int, int)> exportCalendar_;
 };
 
 }  // namespace ambon

@@ -6,10 +6,12 @@
 namespace ambon {
 
 class AboutBox;
+class AutoBackupDialog;
 class AvailabilityDialog;
 class BackupDialog;
 class BrotherDialog;
 class BrotherListDialog;
+class CalendarExportDialog;
 class CTabSchedule;
 class CongregationDialog;
 class CongregationFilterDialog;
@@ -40,10 +42,12 @@ public:
 
     // Each returns true when the screen was closed with OK.
     virtual bool run(AboutBox& screen) = 0;
+    virtual bool run(AutoBackupDialog& screen) = 0;
     virtual bool run(AvailabilityDialog& screen) = 0;
     virtual bool run(BackupDialog& screen) = 0;
     virtual bool run(BrotherDialog& screen) = 0;
     virtual bool run(BrotherListDialog& screen) = 0;
+    virtual bool run(CalendarExportDialog& screen) = 0;
     virtual bool run(CTabSchedule& screen) = 0;
     virtual bool run(CongregationDialog& screen) = 0;
     virtual bool run(CongregationFilterDialog& screen) = 0;

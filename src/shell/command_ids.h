@@ -14,6 +14,8 @@ constexpr int ExportPackage = 32829;
 constexpr int ImportPackage = 32876;
 constexpr int Backup = 32860;
 constexpr int Restore = 32861;
+constexpr int AutoBackup = 32920;
+constexpr int ExportCalendar = 32921;
 constexpr int ReturnToPanel = 32787;
 constexpr int Close = 57665;
 // Bewerk

@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "calendar/text_services.h"
+#include "exchange/auto_backup_dialog.h"
 #include "exchange/backup_dialog.h"
+#include "exchange/calendar_export_dialog.h"
 #include "exchange/package_file.h"
 #include "exchange/package_import_dialog.h"
 #include "exchange/week_selection_dialog.h"
@@ -72,8 +74,46 @@ constexpr PlanningCommand kPlanningCommands[] = {
 }  // namespace
 
 CMainFrame::CMainFrame(CAmbDoc& doc, Platform& platform, CAmbView& view, ShellHost& host)
-    : doc_(doc), platform_(platform), view_(view), host_(host), started_(platform.clock.now()) {
+    : doc_(doc),
+      platform_(platform),
+      view_(view),
+      host_(host),
+      started_(platform.clock.now()),
+      writesAtStart_(doc.dataDir().writeCount()) {
     buildRoutes();
+}
+
+void CMainFrame::setUserPaths(const UserPaths& paths) {
+    userPaths_ = paths;
+    addRoute(cmd::AutoBackup, [this] {
+        AutoBackupDialog settings(doc_, platform_, *userPaths_);
+        platform_.screens.run(settings);
+    });
+}
+
+void CMainFrame::backupOnClose() {
+    if (!userPaths_ || doc_.dataDir().writeCount() == writesAtStart_) return;
+    const AutoBackupSettings settings = readAutoBackupSettings(*userPaths_);
+    if (!settings.enabled) return;
+    const std::filesystem::path folder = autoBackupFolder(*userPaths_, settings);
+    const DailyBackup backup = writeDailyBackup(doc_, folder, platform_.clock.now());
+    if (!backup.error.empty()) {
+        platform_.messages.ok("De automatische backup is niet gelukt: " + backup.error +
+                                  ".\n\nJe gegevens zelf zijn niet aangetast. Maak een backup "
+                                  "met Bestand, Backup and Herstel, Backup, of kies een andere "
+                                  "map bij Automatische backup.",
+                              MsgIcon::Warning);
+        return;
+    }
+    if (!backup.problems.empty()) {
+        std::string lines;
+        for (const auto& p : backup.problems) lines += "\n" + p;
+        platform_.messages.ok("De automatische backup " + backup.setName +
+                                  " is gemaakt, maar deze oude backupsets konden niet worden "
+                                  "verwijderd:" +
+                                  lines,
+                              MsgIcon::Warning);
+    }
 }
 
 std::string CMainFrame::caption() const {
@@ -251,8 +291,15 @@ void CMainFrame::buildRoutes() {
         // A restore that ran reloaded every table; the views show the data that came back.
         if (platform_.screens.run(restore) && restore.accepted()) host_.refreshViews();
     });
+    addRoute(cmd::ExportCalendar, [this] {
+        CalendarExportDialog calendar(doc_, platform_);
+        platform_.screens.run(calendar);
+    });
     addRoute(cmd::ViewSchedule, [this] {
         WeekSelectionDialog weeks(doc_, WeekSelectionDialog::kScheduleMode);
+        weeks.setCalendarExport([this](int first, int count) {
+            saveCalendar(doc_, platform_, CalendarRequest{first, count, 0}, calendarTimeZone(doc_));
+        });
         // "Exporteer" closes the screen as cancelled: no schedule follows.
         if (!platform_.screens.run(weeks)) return;
         view_.showSchedule(weeks.firstWeek(), weeks.count());
@@ -433,6 +480,7 @@ bool CMainFrame::requestClose() {
         host_.viewModeChanged();
         return false;
     }
+    backupOnClose();
     doc_.freeTables();
     return true;
 }

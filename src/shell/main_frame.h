@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "exchange/auto_backup.h"
 #include "platform/platform.h"
 #include "print/amb_view.h"
 #include "print/print_document.h"
@@ -60,6 +62,10 @@ public:
     // for a kind this build cannot draw); its maps come through the platform.
     std::unique_ptr<PrintDocument> shownDocument() const;
 
+    // The user's own folders. With them "Automatische backup..." is offered, and a close
+    // after the data changed writes the day's backup set when the user wants one.
+    void setUserPaths(const UserPaths& paths);
+
 private:
     void addRoute(int command, std::function<void()> run);
     void buildRoutes();
@@ -77,6 +83,8 @@ private:
     void savePdf();
     // The font dialog for one of the seven print fonts.
     void chooseFont(PrintFont which, int captionId);
+    // The automatic backup of a close; a failure is told and never keeps the window open.
+    void backupOnClose();
 
     CAmbDoc& doc_;
     Platform& platform_;
@@ -85,6 +93,9 @@ private:
     // What each command does; a command without a route is not built yet and stays off.
     std::map<int, std::function<void()>> routes_;
     LocalDateTime started_;
+    std::optional<UserPaths> userPaths_;
+    // What the data folder had seen written when the window opened.
+    std::uint64_t writesAtStart_ = 0;
 };
 
 }  // namespace ambon

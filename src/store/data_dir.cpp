@@ -342,7 +342,10 @@ bool DataDir::stageWhole(const std::string& name, std::span<const std::uint8_t> 
 bool DataDir::commitStaged(const std::string& name) const {
     if (readOnly_) return false;
     auto temp = stagedFile(name);
-    if (::rename(temp.c_str(), writeTarget(name).c_str()) == 0) return true;
+    if (::rename(temp.c_str(), writeTarget(name).c_str()) == 0) {
+        ++writes_;
+        return true;
+    }
     ::unlink(temp.c_str());
     return false;
 }
@@ -385,17 +388,22 @@ bool DataDir::writeAt(const std::string& name, std::uint64_t offset,
     if (!ok && offset + done > static_cast<std::uint64_t>(st.st_size))
         (void)::ftruncate(fd, st.st_size);
     ok = (::close(fd) == 0) && ok;
+    if (done > 0) ++writes_;
     return ok;
 }
 
 bool DataDir::remove(const std::string& name) const {
     if (readOnly_ || untouched(name)) return false;
-    return ::unlink(file(name).c_str()) == 0;
+    if (::unlink(file(name).c_str()) != 0) return false;
+    ++writes_;
+    return true;
 }
 
 bool DataDir::rename(const std::string& from, const std::string& to) const {
     if (readOnly_ || untouched(from) || untouched(to)) return false;
-    return ::rename(file(from).c_str(), file(to).c_str()) == 0;
+    if (::rename(file(from).c_str(), file(to).c_str()) != 0) return false;
+    ++writes_;
+    return true;
 }
 
 }  // namespace ambon

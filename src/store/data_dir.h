@@ -138,6 +138,10 @@ public:
     void clearUntouched() { untouched_.clear(); }
     bool untouched(const std::string& name) const;
 
+    // How many times something in the folder was changed through this object (a file
+    // written, replaced, removed or renamed): a changed count tells that the data changed.
+    std::uint64_t writeCount() const { return writes_; }
+
 private:
     // Where a whole-file rewrite puts its bytes: the file, or the end of the chain of
     // links that starts at it.
@@ -147,6 +151,7 @@ private:
     std::filesystem::path dir_;
     bool readOnly_ = false;
     std::vector<std::string> untouched_;  // names folded to lower case
+    mutable std::uint64_t writes_ = 0;
 };
 
 }  // namespace ambon

@@ -1,7 +1,9 @@
 // Each screen model in its widget.
 #include "ui/qt_screens.h"
 
+#include "exchange/auto_backup_dialog.h"
 #include "exchange/backup_dialog.h"
+#include "exchange/calendar_export_dialog.h"
 #include "exchange/package_import_dialog.h"
 #include "exchange/week_selection_dialog.h"
 #include "reference/brother_dialog.h"
@@ -18,7 +20,9 @@
 #include "reference/talk_history_dialog.h"
 #include "reference/wishlist_dialog.h"
 #include "schedule/schedule_sheet.h"
+#include "ui/exchange/auto_backup_dialog_widget.h"
 #include "ui/exchange/backup_dialog_widget.h"
+#include "ui/exchange/calendar_export_dialog_widget.h"
 #include "ui/exchange/package_import_dialog_widget.h"
 #include "ui/exchange/week_selection_dialog_widget.h"
 #include "ui/qt_platform.h"
@@ -141,6 +145,14 @@ bool QtScreens::run(CTabSchedule& screen) {
 bool QtScreens::run(WeekHistoryDialog& screen) {
     return runModal<WeekHistoryDialogWidget>(screen);
 }
+bool QtScreens::run(AutoBackupDialog& screen) {
+    return runModal<AutoBackupDialogWidget>(screen);
+}
+
+bool QtScreens::run(CalendarExportDialog& screen) {
+    return runModal<CalendarExportDialogWidget>(screen);
+}
+
 bool QtScreens::run(WeekSelectionDialog& screen) {
     return runModal<WeekSelectionDialogWidget>(screen);
 }

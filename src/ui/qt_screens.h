@@ -10,6 +10,8 @@ public:
     bool run(AboutBox& screen) override;
     bool run(AvailabilityDialog& screen) override;
     bool run(BackupDialog& screen) override;
+    bool run(AutoBackupDialog& screen) override;
+    bool run(CalendarExportDialog& screen) override;
     bool run(PackageImportDialog& screen) override;
     bool run(BrotherDialog& screen) override;
     bool run(BrotherListDialog& screen) override;

@@ -27,11 +27,13 @@ public:
     using Script = std::function<bool(S&)>;
 
     Script<AboutBox> onAboutBox;
+    Script<AutoBackupDialog> onAutoBackupDialog;
     Script<AvailabilityDialog> onAvailabilityDialog;
     Script<BackupDialog> onBackupDialog;
     Script<BrotherDialog> onBrotherDialog;
     Script<BrotherListDialog> onBrotherListDialog;
     Script<CTabSchedule> onTabSchedule;
+    Script<CalendarExportDialog> onCalendarExportDialog;
     Script<CongregationDialog> onCongregationDialog;
     Script<CongregationFilterDialog> onCongregationFilterDialog;
     Script<CongregationListDialog> onCongregationListDialog;
@@ -56,6 +58,12 @@ public:
     Script<WishlistDialog> onWishlistDialog;
 
     bool run(AboutBox& s) override { return call(onAboutBox, s, "AboutBox"); }
+    bool run(AutoBackupDialog& s) override {
+        return call(onAutoBackupDialog, s, "AutoBackupDialog");
+    }
+    bool run(CalendarExportDialog& s) override {
+        return call(onCalendarExportDialog, s, "CalendarExportDialog");
+    }
     bool run(AvailabilityDialog& s) override {
         return call(onAvailabilityDialog, s, "AvailabilityDialog");
     }

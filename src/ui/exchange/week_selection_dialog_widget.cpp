@@ -41,6 +41,9 @@ WeekSelectionDialogWidget::WeekSelectionDialogWidget(WeekSelectionDialog& model,
     export_ = new QPushButton(this);
     setControlId(export_, C::Export);
     bind(export_, [this] { model_.pressExport(); });
+    calendar_ = new QPushButton(this);
+    setControlId(calendar_, C::Calendar);
+    bind(calendar_, [this] { model_.pressCalendar(); });
 
     // Room for a date with its year, and for ten rows, so the preselected week and count
     // show below the rows the lists scroll to.
@@ -64,6 +67,7 @@ WeekSelectionDialogWidget::WeekSelectionDialogWidget(WeekSelectionDialog& model,
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     buttons->addWidget(export_);
+    buttons->addWidget(calendar_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
@@ -73,6 +77,7 @@ WeekSelectionDialogWidget::WeekSelectionDialogWidget(WeekSelectionDialog& model,
     setTabOrder(counts_, ok_);
     setTabOrder(ok_, cancel_);
     setTabOrder(cancel_, export_);
+    setTabOrder(export_, calendar_);
     settle();
 }
 
@@ -86,9 +91,10 @@ void WeekSelectionDialogWidget::render() {
     apply(ok_, v.ok);
     apply(cancel_, v.cancel);
     apply(export_, v.exportButton);
+    apply(calendar_, v.calendarButton);
     ok_->setDefault(v.defaultButton == WeekSelectionDialog::Ok);
     export_->setDefault(v.defaultButton == WeekSelectionDialog::Export);
-    for (QPushButton* button : {ok_, cancel_, export_}) button->setAutoDefault(false);
+    for (QPushButton* button : {ok_, cancel_, export_, calendar_}) button->setAutoDefault(false);
 }
 
 }  // namespace ambon::ui

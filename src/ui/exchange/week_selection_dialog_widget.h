@@ -28,6 +28,7 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     QPushButton* export_;
+    QPushButton* calendar_;
 };
 
 }  // namespace ambon::ui
