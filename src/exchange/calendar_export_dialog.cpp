@@ -35,8 +35,10 @@ bool saveCalendar(CAmbDoc& doc, Platform& platform, const CalendarRequest& reque
             MsgIcon::Warning);
         return false;
     }
-    if (trimmed(timeZone) != calendarTimeZone(doc) && !doc.dataDir().readOnly())
-        setCalendarTimeZone(doc, timeZone);
+    // The zone is kept for the next export; a settings file that refuses it is told.
+    if (trimmed(timeZone) != calendarTimeZone(doc) && !doc.dataDir().readOnly() &&
+        !setCalendarTimeZone(doc, timeZone))
+        doc.reportWriteError(SettingsFile::fileName());
     platform.messages.ok("De agenda is opgeslagen in " + *path +
                              ".\n\nEen agendaprogramma dat dit bestand volgt (abonneren), laat "
                              "steeds de planning zien zoals die bij de laatste export was.",

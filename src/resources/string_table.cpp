@@ -644,6 +644,8 @@ constexpr Entry kStrings[] = {
     {32896, "Toon de lezing coordinators van alle gemeenten\nLezing Coordinators"},
     {32900, "Sla het getoonde document op als PDF-bestand\nOpslaan als PDF"},
     {32901, "Toon de wensenlijst zoals die wordt afgedrukt\nWensenlijst"},
+    {32920, "Maak bij het afsluiten vanzelf een backup, of kies waar\nAutomatische backup"},
+    {32921, "Bewaar het schema of de taken van een broeder als agendabestand\nExporteer agenda"},
     {57606, "Kies een printer en de printer instellingen\nPrinter Setup"},
     {57607, "Druk het getoonde document af\nAfdrukken"},
     {57609, "Toon hoe het document wordt afgedrukt\nAfdrukvoorbeeld"},

@@ -5,9 +5,12 @@
 // times congregations write.
 #include "exchange/calendar_export.h"
 
+#include "exchange/calendar_export_dialog.h"
+
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -307,6 +310,38 @@ TEST_F(CalendarExportTest, TheFileIsNeverWrittenOverADataFile) {
               "");
     EXPECT_EQ(readBack(elsewhere.readText("schema.ics")).events.size(), 3u);
     EXPECT_EQ(elsewhere.list(), std::vector<std::string>{"schema.ics"});
+}
+
+TEST_F(CalendarExportTest, TheScreenSavesTheChosenBrothersCalendarAndKeepsTheZone) {
+    test::TempDataDir out;
+    CalendarExportDialog screen(*doc, tp.platform);
+    const auto v = screen.view();
+    EXPECT_EQ(v.firstWeeks.current(), CalendarExportDialog::kWeeksBefore);
+    EXPECT_EQ(v.counts.current() + 1, CalendarExportDialog::kDefaultCount);
+    EXPECT_EQ(v.who.rows.front(), "Het hele schema");
+    EXPECT_EQ(v.timeZone.text, "Europe/Amsterdam");
+    EXPECT_EQ(screen.request().firstWeek, current);
+
+    // An unknown zone is refused before a file is asked for.
+    screen.setTimeZone("Mars/Olympus");
+    screen.ok();
+    EXPECT_FALSE(screen.closed());
+    EXPECT_TRUE(tp.files.asked.empty());
+    EXPECT_NE(tp.messages.lastText().find("Mars/Olympus"), std::string::npos);
+
+    screen.setTimeZone("Europe/Brussels");
+    const auto& rows = v.who.rows;
+    const auto kees = std::find(rows.begin(), rows.end(), "Visser, Kees");
+    ASSERT_NE(kees, rows.end());
+    screen.selectWho(static_cast<int>(kees - rows.begin()));
+    tp.files.answers.push_back(out.file("kees.ics").string());
+    screen.ok();
+    EXPECT_TRUE(screen.accepted());
+    EXPECT_EQ(tp.files.asked.back(), "Exporteer agenda (.ics)|Toewijzingen Kees Visser.ics");
+    const ReadCalendar cal = readBack(out.readText("kees.ics"));
+    EXPECT_EQ(cal.name, "Toewijzingen Kees Visser");
+    EXPECT_EQ(cal.events.at("20261207-voorzitter-1@ambon").tzid, "Europe/Brussels");
+    EXPECT_EQ(calendarTimeZone(*doc), "Europe/Brussels");
 }
 
 TEST(MeetingTime, TheFormsCongregationsWrite) {
