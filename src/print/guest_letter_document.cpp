@@ -129,10 +129,10 @@ void GuestLetterDocument::draw(const DrawDevice& device, std::optional<int> page
         canvas.drawText(L + X / 3, y, line, TextAlign::Left, TextAnchor::Top);
         y += lineHeight;
     }
-    // A long paragraph pushes the closing down rather than running into it; the map
-    // below keeps its foot and gives up the room.
+    // A long paragraph pushes the closing down rather than running into it, so that half
+    // a line stays free between them; the map below keeps its foot and gives up the room.
     int closing = T + Y / 5 + 13 * q + Y;
-    const int shift = std::max(0, y + q - closing);
+    const int shift = std::max(0, y + lineHeight + lineHeight / 2 - closing);
     closing += shift;
     at(L + X / 3, closing, text(1173));
     const std::string name = brotherNameById(doc_, people.coordinatorId);

@@ -41,7 +41,7 @@ LocalAssignmentsDocument::LocalAssignmentsDocument(const CAmbDoc& doc, std::int1
             w.chairmanId == brotherId || w.readerId == brotherId || w.speakerId == brotherId;
         for (int slot = 0; slot < WeekRecord::kOutSlots; ++slot)
             if (w.outSpeakerId[static_cast<std::size_t>(slot)] == brotherId)
-                week.slots.push_back(slot);
+                week.outSlots.push_back(slot);
         weeks_.push_back(week);
     }
 }
@@ -96,7 +96,7 @@ void LocalAssignmentsDocument::drawWeek(const DrawDevice& device, const PageMetr
         }
         y += m.R;
     }
-    for (const int slot : week.slots) {
+    for (const int slot : week.outSlots) {
         const auto k = static_cast<std::size_t>(slot);
         const std::int16_t destId = w.outCongId[k];
         const std::size_t dest = doc_.congregations().findCongregation(destId);

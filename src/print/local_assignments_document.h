@@ -25,8 +25,8 @@ private:
     struct Week {
         int weekIndex = 0;
         bool homeLine = false;  // chairman, reader or local speaker
-        std::vector<int> slots;
-        int lines() const { return (homeLine ? 1 : 0) + static_cast<int>(slots.size()); }
+        std::vector<int> outSlots;
+        int lines() const { return (homeLine ? 1 : 0) + static_cast<int>(outSlots.size()); }
     };
     struct Page {
         std::size_t first = 0;

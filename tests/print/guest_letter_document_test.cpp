@@ -119,8 +119,9 @@ TEST_F(GuestLetterDocumentTest, ALongParagraphPushesTheClosingAndTheMapDown) {
     const std::vector<std::string> body = bodyLines(c);
     ASSERT_EQ(body.size(), 5u) << c.dump();
     const int bodyBottom = yOf(body.back()) + 16;
-    // A quarter inch below the last line of the paragraph, the signature a quarter lower;
-    // the map gives up as much of its top and keeps its foot.
+    // Half a line free below the paragraph (the closing's own 16 and 8 more), the
+    // signature a quarter inch lower; the map gives up as much of its top and keeps its
+    // foot.
     const int closing = bodyBottom + 24;
     ASSERT_GT(closing, 507);
     EXPECT_EQ(yOf(c.textLines("Je broer,").at(0)), closing);

@@ -126,11 +126,12 @@ TEST_F(MainFrameTest, BackupAndRestoreOpenTheirScreen) {
 }
 
 TEST_F(MainFrameTest, PanelPopupButtonIsOnWhileOneOfItsItemsWorks) {
-    // Its lists are built; the letters' button waits for its own documents (the guest
-    // letter also for an own congregation, which this data folder lacks).
+    // Both are on: the letters' button for its note even without an own congregation,
+    // which the guest letter needs and this data folder lacks.
     EXPECT_TRUE(frame.isPanelButtonEnabled(panel::AssignmentLists));
-    EXPECT_EQ(frame.isPanelButtonEnabled(panel::SpeakerNote),
-              documentBuilt(doc_kind::OutgoingNote));
+    EXPECT_TRUE(frame.isPanelButtonEnabled(panel::SpeakerNote));
+    EXPECT_FALSE(frame.isEnabled(cmd::GuestLetter));
+    EXPECT_TRUE(frame.isEnabled(cmd::OutgoingNote));
     EXPECT_TRUE(frame.isPanelButtonEnabled(panel::CloseProgram));
 }
 
