@@ -3,7 +3,8 @@
 ensure_packages() {
     local needed=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
                   libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth
-                  fonts-dejavu-core fonts-liberation2 poppler-utils)
+                  fonts-dejavu-core fonts-liberation2 poppler-utils
+                  qt6-translations-l10n)
     local missing=()
     local p
     for p in "${needed[@]}"; do
