@@ -10,6 +10,7 @@ endif()
 
 set(expected
     bin/ambon
+    bin/ambon-start
     share/doc/ambon/index.html
     share/applications/ambon.desktop
     share/icons/hicolor/scalable/apps/ambon.svg
@@ -20,13 +21,16 @@ foreach(path IN LISTS expected)
     message(FATAL_ERROR "missing from the installed tree: ${path}")
   endif()
 endforeach()
-if(NOT IS_EXECUTABLE "${PREFIX}/bin/ambon")
-  message(FATAL_ERROR "bin/ambon is not executable")
-endif()
+foreach(program ambon ambon-start)
+  execute_process(COMMAND test -x "${PREFIX}/bin/${program}" RESULT_VARIABLE not_executable)
+  if(NOT not_executable EQUAL 0)
+    message(FATAL_ERROR "bin/${program} is not executable")
+  endif()
+endforeach()
 
 # The menu entry starts the installed program and names the installed icon.
 file(READ "${PREFIX}/share/applications/ambon.desktop" entry)
-foreach(line "Exec=ambon" "Icon=ambon" "Type=Application")
+foreach(line "Exec=ambon-start" "Icon=ambon" "Type=Application")
   string(FIND "${entry}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "ambon.desktop lacks ${line}")

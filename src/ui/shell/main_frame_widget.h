@@ -13,11 +13,11 @@
 #include "print/amb_view.h"
 #include "shell/main_frame.h"
 #include "shell/main_menu.h"
+#include "ui/shell/help_window.h"
 
 namespace ambon::ui {
 
 class CAmbViewWidget;
-class HelpWindow;
 
 class CMainFrameWidget : public QMainWindow, public ShellHost {
 public:
