@@ -4,7 +4,7 @@ ensure_packages() {
     local needed=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
                   libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth
                   fonts-dejavu-core fonts-liberation2 poppler-utils
-                  libical-dev pkg-config tzdata)
+                  libical-dev pkg-config tzdata qt6-translations-l10n)
     local missing=()
     local p
     for p in "${needed[@]}"; do

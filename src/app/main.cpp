@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 
 #include "store/amb_doc.h"
+#include "ui/desktop.h"
 #include "ui/print/document_output.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_screens.h"
@@ -86,6 +87,11 @@ int runWindow(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambon"));
     QApplication::setWindowIcon(ambon::ui::applicationIcon());
+    // The desktop matches the window to ambon.desktop (its name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("ambon"));
+    ambon::ui::loadQtTranslations(app);
+    // Window places and sizes are the user's, kept in the user's configuration folder.
+    ambon::ui::useUserDesktopSettings();
 
     std::filesystem::path dataDir = std::filesystem::current_path();
     QStringList args = QApplication::arguments();

@@ -13,7 +13,7 @@ int clampRow(int row) {
 
 void NumberList::open(int value) {
     top_ = clampRow(value);
-    selected_ = -1;
+    selected_ = top_;
     typed_.clear();
 }
 

@@ -11,7 +11,7 @@ namespace ambon {
 
 class NumberList {
 public:
-    // Opens with value at the top and nothing selected.
+    // Opens with value at the top, selected, so the user sees which number is chosen.
     void open(int value);
     void typeDigit(char digit);
     // delta -1 (up) or +1 (down); 99 follows 00 and the other way round.
@@ -22,6 +22,9 @@ public:
     void focusLost();
 
     int top() const { return top_; }
+    // The chosen number: the selected one. Scrolling alone never changes it (a turn of
+    // the mouse wheel over the list must not move a margin).
+    int value() const { return selected_ >= 0 ? selected_ : top_; }
     int selected() const { return selected_; }
     ListView view() const;
 

@@ -118,8 +118,8 @@ void PreferencesDialog::ok() {
     // leaving the list would.
     topMargin_.focusLost();
     leftMargin_.focusLost();
-    working_.topMargin = topMargin_.top();
-    working_.leftMargin = leftMargin_.top();
+    working_.topMargin = topMargin_.value();
+    working_.leftMargin = leftMargin_.value();
     // A colour only matters for the coloured style; the others keep the default grey.
     if (working_.bars != 4) working_.barColour = 0xC0C0C0;
     closeOk();

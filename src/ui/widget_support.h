@@ -29,7 +29,17 @@ W* findControl(QWidget* parent, int id) {
     return parent->findChild<W*>(QString::number(id));
 }
 
+// Sets the model's text; a push button gets its mnemonic back at the next
+// assignMnemonics.
 void apply(QAbstractButton* button, const ControlView& view);
+// Gives every push button under a window that has none a mnemonic (Alt + an underlined
+// letter of its caption): a letter no other control in sight uses, nor the menu bar,
+// word starts first. Buttons keep their letter while their caption stays; captions
+// from the model that carry their own "&" are left alone. The pages of a tab widget are
+// out of each other's sight and may share letters.
+void assignMnemonics(QWidget* window);
+// A caption without its mnemonic marks, as the user reads it.
+QString plainCaption(const QString& text);
 void apply(QLabel* label, const ControlView& view);
 // Fills a list from its view without emitting selection signals.
 void apply(QListWidget* list, const ListView& view);
@@ -44,13 +54,25 @@ public:
     // Column k of a row starts at stop k - 1 whatever came before it, and a text too wide
     // for its column ends in "..." instead of pushing the rest of the row one stop on.
     void setFixedColumns(bool on) { fixedColumns_ = on; }
+    // The columns spread out when the list is wider than its least width, so a larger
+    // window shows more of each name instead of more empty room at the right.
+    void setStretch(bool on) { stretch_ = on; }
+    bool stretches() const { return stretch_; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
 private:
     std::vector<int> stops_;
     bool fixedColumns_ = false;
+    bool stretch_ = false;
 };
+
+// How much wider than its least width a list with stretching columns is now: 1 for a
+// list at its least width or without stretching columns.
+double columnScale(const QAbstractItemView* list);
+// Where a tab stop (dialog units) falls in a list, in pixels from the start of a row's
+// text, with the list's stretch.
+int tabStopPixels(const QAbstractItemView* list, int units);
 
 // Horizontal dialog units to pixels for a widget's font.
 int dialogUnitsToPixels(const QWidget* widget, int units);
@@ -69,6 +91,8 @@ protected:
     // The window's close box and Escape: the model decides (usually Cancel).
     void reject() override;
     virtual void cancelPressed() = 0;
+    // Buttons made with fixed captions get their mnemonics before the user sees them.
+    void showEvent(QShowEvent* event) override;
 
 private:
     ScreenModel& model_;

@@ -115,7 +115,10 @@ TEST(NumberList, TypingArrowsAndFocus) {
     NumberList list;
     list.open(50);
     EXPECT_EQ(list.top(), 50);
-    EXPECT_EQ(list.selected(), -1);
+    EXPECT_EQ(list.selected(), 50);  // the chosen value is shown selected
+    EXPECT_EQ(list.view().selected, std::vector<int>{50});
+    EXPECT_EQ(list.view().topRow, 50);
+    EXPECT_EQ(list.value(), 50);
     EXPECT_EQ(list.view().rows[7], "07");
 
     list.typeDigit('4');
@@ -124,6 +127,7 @@ TEST(NumberList, TypingArrowsAndFocus) {
     EXPECT_EQ(list.selected(), 42);
     list.typeDigit('9');  // a third digit starts a new number
     EXPECT_EQ(list.selected(), 9);
+    EXPECT_EQ(list.value(), 9);
 
     list.select(0);
     list.arrow(-1);
@@ -131,12 +135,21 @@ TEST(NumberList, TypingArrowsAndFocus) {
     list.arrow(1);
     EXPECT_EQ(list.selected(), 0);
 
-    EXPECT_EQ(list.top(), 50);  // the value changes only when the list loses the focus
+    EXPECT_EQ(list.top(), 50);  // the list scrolls to the choice when it loses the focus
     list.focusLost();
     EXPECT_EQ(list.top(), 0);
 
     list.scrolledTo(120);
     EXPECT_EQ(list.top(), 99);
+}
+
+TEST(NumberList, ScrollingAloneKeepsTheValue) {
+    NumberList list;
+    list.open(20);
+    list.scrolledTo(73);  // the mouse wheel over the list
+    list.focusLost();
+    EXPECT_EQ(list.value(), 20);
+    EXPECT_EQ(list.top(), 20);
 }
 
 }  // namespace

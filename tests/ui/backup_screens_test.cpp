@@ -97,7 +97,8 @@ void BackupScreenTest::backupAndRestoreByControlId() {
 
         QTest::keyClick(&dialog, Qt::Key_Return);
         QCOMPARE(status->text(), QStringLiteral("Backup is complete!"));
-        QCOMPARE(control<QPushButton>(&dialog, C::Cancel)->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(ui::plainCaption(control<QPushButton>(&dialog, C::Cancel)->text()),
+                 QStringLiteral("Sluiten"));
         QVERIFY(w.backups.exists("Amb_24343_1530_08Dec24/emmen.jpg"));
         QTest::mouseClick(control<QPushButton>(&dialog, C::Cancel), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());

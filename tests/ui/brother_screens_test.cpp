@@ -84,7 +84,7 @@ void BrotherScreensTest::brotherIsAddedThroughTheEditor() {
     ui::BrotherListDialogWidget list(model, nullptr);
     QVERIFY(activate(&list));
     QCOMPARE(list.windowTitle(), QStringLiteral("Broeders"));
-    QCOMPARE(control<QPushButton>(&list, BrotherListDialog::Add)->text(),
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&list, BrotherListDialog::Add)->text()),
              QStringLiteral("Broeder Toevoegen"));
 
     bool edited = false;
@@ -148,7 +148,7 @@ void BrotherScreensTest::availabilityOpensFromButtonSeven() {
     ui::BrotherDialogWidget editor(model, nullptr);
     QVERIFY(activate(&editor));
     auto* seven = control<QPushButton>(&editor, BrotherDialog::Availability);
-    QCOMPARE(seven->text(), QStringLiteral("Altijd beschikbaar"));
+    QCOMPARE(ui::plainCaption(seven->text()), QStringLiteral("Altijd beschikbaar"));
 
     w.tp.screens.onAvailabilityDialog = [](AvailabilityDialog& a) {
         ui::AvailabilityDialogWidget dialog(a, nullptr);
@@ -165,7 +165,7 @@ void BrotherScreensTest::availabilityOpensFromButtonSeven() {
     };
     QTest::mouseClick(seven, Qt::LeftButton);
     QCOMPARE(w.tp.screens.opened, std::vector<std::string>{"AvailabilityDialog"});
-    QCOMPARE(seven->text(), QStringLiteral("Suspended"));
+    QCOMPARE(ui::plainCaption(seven->text()), QStringLiteral("Suspended"));
     QCOMPARE(w.dir.size("blackout.dat"), std::uintmax_t{8});
 
     click(&editor, BrotherDialog::Ok);
@@ -197,7 +197,7 @@ void BrotherScreensTest::contactCardCopiesTheAddress() {
 
     control<QLineEdit>(&card, ContactCard::SpeakerEmail)->setFocus();
     QVERIFY(copy->isVisible());
-    QCOMPARE(copy->text(), QStringLiteral("Copy jan@example.org"));
+    QCOMPARE(ui::plainCaption(copy->text()), QStringLiteral("Copy jan@example.org"));
     phone->setFocus();
     QVERIFY(!copy->isVisible());
     control<QLineEdit>(&card, ContactCard::SpeakerEmail)->setFocus();

@@ -114,7 +114,8 @@ void CongregationScreensTest::congregationIsAddedRenamedAndDeleted() {
     CongregationListDialogWidget list(model, nullptr);
     list.show();
     auto* names = control<QListWidget>(&list, CongregationListDialog::List);
-    QCOMPARE(control<QPushButton>(&list, CongregationListDialog::Ok)->text(), QString("Bewerk"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&list, CongregationListDialog::Ok)->text()),
+             QString("Bewerk"));
     QCOMPARE(list.windowTitle(), QString("Selecteer Gemeente "));
 
     // Add "Assen", meeting on Monday in even years.
@@ -124,9 +125,9 @@ void CongregationScreensTest::congregationIsAddedRenamedAndDeleted() {
         QTest::keyClicks(control<QLineEdit>(&d, CongregationDialog::Name), "Assen");
         QVERIFY(control<QPushButton>(&d, CongregationDialog::Apply)->isVisible());
         auto* day = control<QPushButton>(&d, CongregationDialog::DayEven);
-        QCOMPARE(day->text(), QString("Sunday"));
+        QCOMPARE(ui::plainCaption(day->text()), QString("Sunday"));
         QTest::mouseClick(day, Qt::LeftButton);
-        QCOMPARE(day->text(), QString("Monday"));
+        QCOMPARE(ui::plainCaption(day->text()), QString("Monday"));
         QTest::keyClicks(control<QLineEdit>(&d, CongregationDialog::TimeEven), "19:30");
         click(&d, CongregationDialog::Ok);
         QVERIFY(!d.isVisible());
@@ -145,7 +146,7 @@ void CongregationScreensTest::congregationIsAddedRenamedAndDeleted() {
         QVERIFY(control<QPushButton>(&d, CongregationDialog::Brothers)->isEnabled());
         QVERIFY(control<QPushButton>(&d, CongregationDialog::Map)->isVisible());
         QVERIFY(control<QPushButton>(&d, CongregationDialog::Map)->isEnabled());
-        QCOMPARE(control<QPushButton>(&d, CongregationDialog::Brothers)->text(),
+        QCOMPARE(ui::plainCaption(control<QPushButton>(&d, CongregationDialog::Brothers)->text()),
                  QString("Broeders ( 0 )"));
         retype(&d, CongregationDialog::Name, "Beilen");
         click(&d, CongregationDialog::Ok);
@@ -201,7 +202,7 @@ void CongregationScreensTest::circuitListAddsAndRenames() {
     auto* ok = control<QPushButton>(&dialog, NameListDialog::Ok);
     QVERIFY(!edit->isVisible());
     QVERIFY(!ok->isVisible());
-    QCOMPARE(add->text(), QString("Voeg Kring Toe"));
+    QCOMPARE(ui::plainCaption(add->text()), QString("Voeg Kring Toe"));
 
     // Add with Enter in the edit field.
     QTest::mouseClick(add, Qt::LeftButton);

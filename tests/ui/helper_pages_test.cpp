@@ -120,7 +120,8 @@ void HelperPagesScreenTest::chairmanPageByMouseAndKeyboard() {
     auto* conflict = control<QLabel>(page, C::Conflict);
     QCOMPARE(list->count(), 26);
     QCOMPARE(list->currentRow(), 2);
-    QCOMPARE(fill->text(), QString::fromStdString("Automatisch selecteren " + w.date(2, 24)));
+    QCOMPARE(ui::plainCaption(fill->text()),
+             QString::fromStdString("Automatisch selecteren " + w.date(2, 24)));
     QVERIFY(conflict->isVisible());
     QVERIFY(!swap->isVisible());
     auto* legend = control<QLabel>(page, C::ChairmanLegend);
@@ -130,8 +131,9 @@ void HelperPagesScreenTest::chairmanPageByMouseAndKeyboard() {
     // A click on row 7 and the fill button plan rows 4 to 7, after the assembly; the
     // selection goes back to the open row 2.
     clickRow(list, 7);
-    QCOMPARE(fill->text(), QString::fromStdString("Automatisch selecteren " + w.date(4, 24) +
-                                                  " - " + w.date(7, 24)));
+    QCOMPARE(
+        ui::plainCaption(fill->text()),
+        QString::fromStdString("Automatisch selecteren " + w.date(4, 24) + " - " + w.date(7, 24)));
     QTest::mouseClick(fill, Qt::LeftButton);
     std::vector<std::int16_t> planned;
     for (int r = 4; r <= 7; ++r) planned.push_back(w.doc->getWeek(w.first + r).chairmanId);
@@ -160,11 +162,11 @@ void HelperPagesScreenTest::chairmanPageByMouseAndKeyboard() {
 
     // Swap rows 0 and 6 by mouse.
     clickRow(list, 0);
-    QCOMPARE(swap->text(), QStringLiteral("Ruil Aart Appel"));
+    QCOMPARE(ui::plainCaption(swap->text()), QStringLiteral("Ruil Aart Appel"));
     QTest::mouseClick(swap, Qt::LeftButton);
     QVERIFY(prompt->isVisible());
     QVERIFY(!manual->isVisible() && !fill->isVisible());
-    QCOMPARE(swap->text(), QStringLiteral("Annuleer wissel"));
+    QCOMPARE(ui::plainCaption(swap->text()), QStringLiteral("Annuleer wissel"));
     expectNothingClipped(page);
     saveShot(&window, "chairman_swap.png");
     clickRow(list, 6);

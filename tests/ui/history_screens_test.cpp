@@ -111,7 +111,7 @@ void HistoryScreensTest::talkHistoryOpensTheSpeakerHistory() {
              QStringLiteral("Wat is liefde? ( 5 ) "));
     auto* three = control<QPushButton>(&dialog, T::ShowHistory);
     QVERIFY(three->isVisible());
-    QCOMPARE(three->text(), QStringLiteral("Toon geschiedenis - Kees Visser"));
+    QCOMPARE(ui::plainCaption(three->text()), QStringLiteral("Toon geschiedenis - Kees Visser"));
 
     bool shown = false;
     w.tp.screens.onSpeakerHistoryDialog = [&](SpeakerHistoryDialog& m) {

@@ -68,10 +68,11 @@ struct World : test::PickerFixture {
     const WeekRecord& row(int r) const { return doc->getWeek(sheet - 1 + r); }
 };
 
-// The point of a row at a column given in dialog units.
-QPoint at(QListWidget* list, int row, int units) {
+// The point of a row at a column given in dialog units (the columns stretch with the
+// list's width, so the page says where they are).
+QPoint at(const ui::LocalTalksPageWidget* widget, QListWidget* list, int row, int units) {
     const QRect r = list->visualItemRect(list->item(row));
-    return {r.left() + 3 + ui::dialogUnitsToPixels(list, units) + 2, r.center().y()};
+    return {r.left() + widget->viewportXAt(units) + 2, r.center().y()};
 }
 
 }  // namespace
@@ -126,35 +127,35 @@ void LocalTalksPageTest::showsAndPlansWeeks() {
     QCOMPARE(w.row(4).speakerId, w.Anton);
     QVERIFY(list->item(4)->text().contains(QStringLiteral("\tAnton Zwart\tAssen\t")));
     QCOMPARE(widget->focusWidget(), list);
-    QCOMPARE(control<QPushButton>(widget, P::ClearOrCancel)->text(),
+    QCOMPARE(ui::plainCaption(control<QPushButton>(widget, P::ClearOrCancel)->text()),
              QStringLiteral("Maak selectie ongedaan"));
 
     // "Gevraagd", then "Herinnering" of row 4 by clicks on their brackets.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(list, 4, 320));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(widget, list, 4, 320));
     QCOMPARE(w.row(4).askedStamp, w.sheet);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(list, 4, 400));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(widget, list, 4, 400));
     QCOMPARE(w.row(4).remindedStamp, w.sheet);
     QVERIFY(list->item(4)->text().endsWith(QStringLiteral("[ X\t]\t[\t]\t[ X\t]")));
     // A click on the name ticks nothing.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(list, 4, 120));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(widget, list, 4, 120));
     QCOMPARE(w.row(4).confirmedStamp, 0);
 
     // Swap Jan's week (row 0) with row 6 by clicking it; the assembly in between is no target.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(list, 0, 120));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(widget, list, 0, 120));
     auto* swap = control<QPushButton>(widget, P::CongregationOrSwap);
-    QCOMPARE(swap->text(), QStringLiteral("Wissel"));
+    QCOMPARE(ui::plainCaption(swap->text()), QStringLiteral("Wissel"));
     QTest::mouseClick(swap, Qt::LeftButton);
     auto* prompt = control<QLabel>(widget, P::SwapPrompt);
     QVERIFY(prompt->isVisible());
     QCOMPARE(prompt->text(),
              QStringLiteral("Selecteer een spreker om te ruilen met Jan Bakker of -> "));
     QVERIFY(!control<QPushButton>(widget, P::ChooseTalk)->isVisible());
-    QCOMPARE(control<QPushButton>(widget, P::ClearOrCancel)->text(),
+    QCOMPARE(ui::plainCaption(control<QPushButton>(widget, P::ClearOrCancel)->text()),
              QStringLiteral("Annuleer wissel"));
     shoot(&window, "local_talks_swap");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(list, 2, 120));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(widget, list, 2, 120));
     QCOMPARE(page.swapSource(), w.sheet - 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(list, 6, 120));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at(widget, list, 6, 120));
     QCOMPARE(page.swapSource(), 0);
     QCOMPARE(w.row(6).speakerId, w.Jan);
     QCOMPARE(w.row(6).askedStamp, 0);
@@ -181,7 +182,7 @@ void LocalTalksPageTest::showsAndPlansWeeks() {
     QTest::keyClick(list, Qt::Key_Up);
     QCOMPARE(page.selectedRow(), 1);
     QVERIFY(control<QPushButton>(widget, P::Availability)->isVisible());
-    QCOMPARE(control<QPushButton>(widget, P::Availability)->text(),
+    QCOMPARE(ui::plainCaption(control<QPushButton>(widget, P::Availability)->text()),
              QStringLiteral("Toon beschikbaarheid - Kees Visser"));
     QVERIFY(!control<QLabel>(widget, P::UnavailableLegend)->isVisible());
     QCOMPARE(control<QLabel>(widget, P::Title)->text(),

@@ -143,7 +143,7 @@ void MapDialogTest::theCongregationScreenOpensTheMap() {
     auto* map = control<QPushButton>(&dialog, CongregationDialog::Map);
     QVERIFY(map->isVisible());
     QVERIFY(map->isEnabled());
-    QCOMPARE(map->text(), QStringLiteral("Kaart"));
+    QCOMPARE(ui::plainCaption(map->text()), QStringLiteral("Kaart"));
     std::string opened;
     w.tp.screens.onMapDialog = [&](MapDialog& m) {
         opened = m.fileName();

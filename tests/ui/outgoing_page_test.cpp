@@ -120,8 +120,9 @@ void OutgoingPageScreenTest::plansOutgoingSpeakersByControlId() {
     QCOMPARE(speakers->item(0)->text(), QStringLiteral("Kees Visser"));
     auto* talk = control<QPushButton>(page, C::SlotTalk);
     QVERIFY(talk->isVisible());
-    QVERIFY(talk->text().startsWith(QStringLiteral("Lezing - ")));
-    QCOMPARE(control<QPushButton>(page, C::SlotCongregation)->text(), QStringLiteral("Hoorn"));
+    QVERIFY(ui::plainCaption(talk->text()).startsWith(QStringLiteral("Lezing - ")));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(page, C::SlotCongregation)->text()),
+             QStringLiteral("Hoorn"));
     QCOMPARE(page->focusWidget(), weeks);
     shoot(&window, "outgoing_conflict");
 
@@ -138,7 +139,8 @@ void OutgoingPageScreenTest::plansOutgoingSpeakersByControlId() {
     QCOMPARE(weeks->item(3)->text().section('\t', 2, 2), QStringLiteral("* Jan Bakker"));
     auto* availability = control<QPushButton>(page, C::Availability);
     QVERIFY(availability->isVisible());
-    QCOMPARE(availability->text(), QStringLiteral("Toon beschikbaarheid - Jan Bakker"));
+    QCOMPARE(ui::plainCaption(availability->text()),
+             QStringLiteral("Toon beschikbaarheid - Jan Bakker"));
     QVERIFY(!control<QLabel>(page, C::UnavailableLegend)->isVisible());
     QCOMPARE(page->focusWidget(), weeks);
 
@@ -146,9 +148,9 @@ void OutgoingPageScreenTest::plansOutgoingSpeakersByControlId() {
     QTest::mouseClick(weeks->viewport(), Qt::LeftButton, {},
                       weeks->visualItemRect(weeks->item(0)).center());
     auto* swap = control<QPushButton>(page, C::Swap);
-    QCOMPARE(swap->text(), QStringLiteral("Wissel"));
+    QCOMPARE(ui::plainCaption(swap->text()), QStringLiteral("Wissel"));
     QTest::mouseClick(swap, Qt::LeftButton);
-    QCOMPARE(swap->text(), QStringLiteral("Annuleer wissel"));
+    QCOMPARE(ui::plainCaption(swap->text()), QStringLiteral("Annuleer wissel"));
     auto* prompt = control<QLabel>(page, C::SwapPrompt);
     QVERIFY(prompt->isVisible());
     QVERIFY(!add->isVisible());
@@ -158,7 +160,7 @@ void OutgoingPageScreenTest::plansOutgoingSpeakersByControlId() {
     QCOMPARE(speakers->item(1)->text(), QStringLiteral(" +..."));
     auto* doSwap = control<QPushButton>(page, C::DoSwap);
     QVERIFY(doSwap->isVisible());
-    QVERIFY(doSwap->text().contains(QStringLiteral(" <-> Kees Visser (")));
+    QVERIFY(ui::plainCaption(doSwap->text()).contains(QStringLiteral(" <-> Kees Visser (")));
     shoot(&window, "outgoing_swap");
     QTest::mouseClick(doSwap, Qt::LeftButton);
     QVERIFY(!doSwap->isVisible());

@@ -148,8 +148,10 @@ void OwnCongregationTest::chooseCongregationAndTickAChairman() {
     OwnCongregationDialogWidget own(model, nullptr);
     own.show();
     QCOMPARE(own.windowTitle(), QString("Assen"));
-    QCOMPARE(control<QPushButton>(&own, O::Choose)->text(), QString("Verander Gemeente"));
-    QCOMPARE(control<QPushButton>(&own, O::Chairmen)->text(), QString("Voorzitter  ( 1 )"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&own, O::Choose)->text()),
+             QString("Verander Gemeente"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&own, O::Chairmen)->text()),
+             QString("Voorzitter  ( 1 )"));
     QVERIFY(control<QPushButton>(&own, O::ExportPackage)->isEnabled());
     QTest::mouseClick(control<QPushButton>(&own, O::ExportPackage), Qt::LeftButton);
     QVERIFY(w.dir.exists("Assen.c1d"));
@@ -168,8 +170,10 @@ void OwnCongregationTest::chooseCongregationAndTickAChairman() {
     };
     click(&own, O::Choose);
     QCOMPARE(own.windowTitle(), QString("Beilen"));
-    QCOMPARE(control<QPushButton>(&own, O::Speakers)->text(), QString("Uitzendsprekers  ( 1 )"));
-    QCOMPARE(control<QPushButton>(&own, O::Chairmen)->text(), QString("Voorzitter  ( 1 )"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&own, O::Speakers)->text()),
+             QString("Uitzendsprekers  ( 1 )"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&own, O::Chairmen)->text()),
+             QString("Voorzitter  ( 1 )"));
     QCOMPARE(IniFile::parse(w.dir.readText("ambon.ini")).getInt("Congregation", "Number", -1), 2);
 
     // Zwart is ticked as chairman too.
@@ -181,9 +185,9 @@ void OwnCongregationTest::chooseCongregationAndTickAChairman() {
         QVERIFY(viewList->isVisible());
         QVERIFY(!editList->isVisible());
         auto* toggle = control<QPushButton>(&d, H::Toggle);
-        QCOMPARE(toggle->text(), QString("Bewerk lijst"));
+        QCOMPARE(ui::plainCaption(toggle->text()), QString("Bewerk lijst"));
         QTest::mouseClick(toggle, Qt::LeftButton);
-        QCOMPARE(toggle->text(), QString("Bekijk lijst"));
+        QCOMPARE(ui::plainCaption(toggle->text()), QString("Bekijk lijst"));
         QVERIFY(editList->isVisible());
         QCOMPARE(rows(editList), (QStringList{"Piet Smit", "Henk Vos", "Wim Zwart"}));
         QCOMPARE(selectedRows(editList), std::vector<int>{0});
@@ -196,7 +200,8 @@ void OwnCongregationTest::chooseCongregationAndTickAChairman() {
         QVERIFY(!d.isVisible());
     };
     click(&own, O::Chairmen);
-    QCOMPARE(control<QPushButton>(&own, O::Chairmen)->text(), QString("Voorzitter  ( 2 )"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&own, O::Chairmen)->text()),
+             QString("Voorzitter  ( 2 )"));
     QCOMPARE(int(w.rolesOnDisk(4)), 0x04);
     QCOMPARE(int(w.rolesOnDisk(2)), 0x02 | 0x04);
     QCOMPARE(int(w.rolesOnDisk(3)), 0);

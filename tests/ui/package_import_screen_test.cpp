@@ -67,7 +67,8 @@ void PackageImportScreenTest::importByControlId() {
     QCOMPARE(list->selectedItems().size(), 2);
     auto* count = control<QLabel>(&dialog, C::SelectedCount);
     QCOMPARE(count->text(), QStringLiteral("2 of 2  broeder(s) zijn geselecteerd voor import."));
-    QCOMPARE(control<QPushButton>(&dialog, C::Circuit)->text(), QStringLiteral("Selecteer kring"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&dialog, C::Circuit)->text()),
+             QStringLiteral("Selecteer kring"));
     QVERIFY(control<QGroupBox>(&dialog, C::DetachGroup)->isVisible());
     QCOMPARE(control<QListWidget>(&dialog, C::Detached)->count(), 3);
 
@@ -82,10 +83,10 @@ void PackageImportScreenTest::importByControlId() {
     name->selectAll();
     QTest::keyClicks(name, "Hoorn");
     auto* ok = control<QPushButton>(&dialog, C::Ok);
-    QCOMPARE(ok->text(), QStringLiteral("Toepassen"));
+    QCOMPARE(ui::plainCaption(ok->text()), QStringLiteral("Toepassen"));
     QVERIFY(!control<QGroupBox>(&dialog, C::DetachGroup)->isVisible());
     QTest::mouseClick(ok, Qt::LeftButton);
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(ui::plainCaption(ok->text()), QStringLiteral("OK"));
     QVERIFY(dialog.isVisible());
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());

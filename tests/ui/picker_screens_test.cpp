@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(title->text(), QStringLiteral("Openbare lezing 5 ( 5 ) "));
         QCOMPARE(speaker->text(), QStringLiteral("Kees Visser - Emmen"));
         QVERIFY(history->isVisible());
-        QCOMPARE(history->text(), QStringLiteral("Toon geschiedenis - Lezing 5"));
+        QCOMPARE(ui::plainCaption(history->text()), QStringLiteral("Toon geschiedenis - Lezing 5"));
         QVERIFY(control<QCheckBox>(&w, TalkPicker::Limit)->isVisible());
 
         // The pointer over talk 12 shows it; leaving the list shows talk 5 again.
@@ -215,7 +215,8 @@ private slots:
         clickRow(list, jan);
         auto* availability = control<QPushButton>(&w, SpeakerPicker::Availability);
         QVERIFY(availability->isVisible());
-        QCOMPARE(availability->text(), QStringLiteral("Toon beschikbaarheid - Jan Bakker"));
+        QCOMPARE(ui::plainCaption(availability->text()),
+                 QStringLiteral("Toon beschikbaarheid - Jan Bakker"));
         QCOMPARE(control<QLabel>(&w, SpeakerPicker::Remark)->text(),
                  QStringLiteral(" - Belt liever 's avonds -"));
         click(&w, SpeakerPicker::Ok);
@@ -228,7 +229,8 @@ private slots:
         clickRow(list, kees);
         auto* chooseTalk = control<QPushButton>(&w, SpeakerPicker::ChooseTalk);
         QVERIFY(chooseTalk->isVisible());
-        QCOMPARE(chooseTalk->text(), QStringLiteral("Kies een lezing   - Kees Visser ( 2 )"));
+        QCOMPARE(ui::plainCaption(chooseTalk->text()),
+                 QStringLiteral("Kies een lezing   - Kees Visser ( 2 )"));
         QVERIFY(control<QPushButton>(&w, SpeakerPicker::History)->isVisible());
         QVERIFY(!availability->isVisible());
         click(&w, SpeakerPicker::ChooseTalk);
@@ -293,7 +295,7 @@ private slots:
 
         clickRow(list, 0);
         QVERIFY(pick->isVisible());
-        QCOMPARE(pick->text(), QStringLiteral("Kies een spreker van Assen"));
+        QCOMPARE(ui::plainCaption(pick->text()), QStringLiteral("Kies een spreker van Assen"));
         click(&w, CongregationPicker::PickSpeaker);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(int(doc.getWeek(weekIndex).speakerId), int(test::PickerFixture::Jan));

@@ -1,5 +1,6 @@
 // The preferences screen on Qt, driven by control id: what is chosen reaches the
 // settings file.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,7 +45,8 @@ private slots:
             auto* bars = findControl<QPushButton>(&w, PreferencesDialog::BarStyle);
             QTest::mouseClick(bars, Qt::LeftButton);
             QTest::mouseClick(bars, Qt::LeftButton);
-            if (bars->text() != QStringLiteral("Print Titels and Datumss met Black Bars"))
+            if (ui::plainCaption(bars->text()) !=
+                QStringLiteral("Print Titels and Datumss met Black Bars"))
                 return false;
             auto* top = findControl<QListWidget>(&w, PreferencesDialog::TopMargin);
             top->setFocus();
@@ -63,6 +65,43 @@ private slots:
         QVERIFY(ini.contains(QStringLiteral("Lezing inclusief=1\r\n")));
         QVERIFY(ini.contains(QStringLiteral("Titel=Mijn schema\r\n")));
         QVERIFY(ini.contains(QStringLiteral("Top Margin=25\r\n")));
+    }
+
+    // "Plan Wachttoren Lezers" and the coloured bar style bring controls in; nothing
+    // else moves, and the margin lists show their values chosen and in sight.
+    void controlsThatComeAndGoKeepTheirRoom() {
+        test::TempDataDir dir;
+        test::TestPlatform tp;
+        CAmbDoc doc(tp.clock, tp.messages);
+        doc.startUp(dir.path());
+        doc.settings().topMargin = 45;
+        doc.settings().leftMargin = 7;
+        PreferencesDialog model(doc, tp.colours);
+        ui::PreferencesDialogWidget w(model, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* top = findControl<QListWidget>(&w, PreferencesDialog::TopMargin);
+        auto* left = findControl<QListWidget>(&w, PreferencesDialog::LeftMargin);
+        auto* dates = findControl<QCheckBox>(&w, PreferencesDialog::DateStamp);
+        for (auto [list, value] : {std::pair{top, 45}, std::pair{left, 7}}) {
+            QCOMPARE(ui::selectedRows(list), std::vector<int>{value});
+            QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(value))));
+        }
+        const QRect topPlace = top->geometry(), datesPlace = dates->geometry();
+
+        QTest::mouseClick(findControl<QCheckBox>(&w, PreferencesDialog::PlanReaders),
+                          Qt::LeftButton);
+        QVERIFY(findControl<QCheckBox>(&w, PreferencesDialog::ShowReaders)->isVisible());
+        auto* bars = findControl<QPushButton>(&w, PreferencesDialog::BarStyle);
+        auto* colour = findControl<QPushButton>(&w, PreferencesDialog::BarColour);
+        for (int press = 0; press < 5 && !colour->isVisible(); ++press)
+            QTest::mouseClick(bars, Qt::LeftButton);
+        QVERIFY(colour->isVisible());
+        QApplication::processEvents();
+        QCOMPARE(top->geometry(), topPlace);
+        QCOMPARE(dates->geometry(), datesPlace);
+        QVERIFY(!dates->geometry().intersects(top->geometry()));
+        QVERIFY(!dates->geometry().intersects(left->geometry()));
     }
 
     void escapeCancels() {

@@ -90,9 +90,12 @@ void ScheduleSheetScreenTest::overviewShowsTheWeeksAndMovesThem() {
     // The fake pages have no widgets: only the overview has a tab.
     QCOMPARE(dialog.tabs()->count(), 1);
     QCOMPARE(dialog.tabs()->tabText(0), QStringLiteral("Overzicht"));
-    QCOMPARE(control<QPushButton>(&dialog, CTabSchedule::Edit)->text(), QStringLiteral("Bewerk"));
-    QCOMPARE(control<QPushButton>(&dialog, CTabSchedule::Ok)->text(), QStringLiteral("OK"));
-    QCOMPARE(control<QPushButton>(&dialog, CTabSchedule::Cancel)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&dialog, CTabSchedule::Edit)->text()),
+             QStringLiteral("Bewerk"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&dialog, CTabSchedule::Ok)->text()),
+             QStringLiteral("OK"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&dialog, CTabSchedule::Cancel)->text()),
+             QStringLiteral("Cancel"));
 
     QVERIFY(control<QWidget>(&dialog, OverviewPage::KeyComplete)->isVisible());
     QVERIFY(control<QWidget>(&dialog, OverviewPage::KeyIncomplete)->isVisible());
@@ -119,9 +122,9 @@ void ScheduleSheetScreenTest::overviewShowsTheWeeksAndMovesThem() {
 
     auto* toggle = control<QPushButton>(&dialog, OverviewPage::Toggle);
     QTest::mouseClick(toggle, Qt::LeftButton);
-    QCOMPARE(toggle->text(), QStringLiteral("Terug"));
+    QCOMPARE(ui::plainCaption(toggle->text()), QStringLiteral("Terug"));
     QTest::mouseClick(toggle, Qt::LeftButton);
-    QCOMPARE(toggle->text(), QStringLiteral("V - G - L"));
+    QCOMPARE(ui::plainCaption(toggle->text()), QStringLiteral("V - G - L"));
     // Every row fits the grid.
     const OverviewGrid g = grid->grid();
     QVERIFY(g.rowBottom(OverviewGrid::kRows - 1) <= grid->height());

@@ -125,7 +125,7 @@ void SpecialEventsScreenTest::addsEditsAndRemovesAnEvent() {
     auto* edit = control<QPushButton>(sheet.page, P::Edit);
     auto* remove = control<QPushButton>(sheet.page, P::Remove);
     QCOMPARE(list->count(), 0);
-    QCOMPARE(add->text(), QStringLiteral("Toevoegen"));
+    QCOMPARE(ui::plainCaption(add->text()), QStringLiteral("Toevoegen"));
     QVERIFY(add->isVisible());
     QVERIFY(!edit->isVisible());
     QVERIFY(!remove->isVisible());

@@ -95,7 +95,7 @@ private slots:
         QVERIFY(list && list->isVisible());
         QCOMPARE(list->count(), 197);
         QVERIFY(!findControl<QListWidget>(&w, TalkListDialog::SetList)->isVisible());
-        QCOMPARE(findControl<QPushButton>(&w, TalkListDialog::Ok)->text(),
+        QCOMPARE(ui::plainCaption(findControl<QPushButton>(&w, TalkListDialog::Ok)->text()),
                  QStringLiteral("Bewerk"));
 
         clickRow(list, 4);

@@ -85,12 +85,12 @@ void WeekHistoryScreenTest::editsAWeekByControlId() {
     QCOMPARE(outgoing->item(0)->text(), QStringLiteral("Jan Bakker"));
     QCOMPARE(outgoing->currentRow(), 0);
     auto* congregation = control<QPushButton>(&dialog, C::SlotCongregation);
-    QCOMPARE(congregation->text(), QStringLiteral("Emmen"));
+    QCOMPARE(ui::plainCaption(congregation->text()), QStringLiteral("Emmen"));
     auto* spin = control<QWidget>(&dialog, C::Spin);
     QVERIFY(spin->isVisible());
     QTest::mouseClick(spin->findChild<QToolButton*>(QStringLiteral("down")), Qt::LeftButton);
     QCOMPARE(outgoing->currentRow(), 1);
-    QCOMPARE(congregation->text(), QStringLiteral("Hoorn"));
+    QCOMPARE(ui::plainCaption(congregation->text()), QStringLiteral("Hoorn"));
 
     // A speaker through the brother list.
     w.tp.screens.onBrotherListDialog = [](BrotherListDialog& list) {
@@ -100,16 +100,16 @@ void WeekHistoryScreenTest::editsAWeekByControlId() {
         return list.accepted();
     };
     auto* speaker = control<QPushButton>(&dialog, C::Speaker);
-    QCOMPARE(speaker->text(), QStringLiteral("Spreker"));
+    QCOMPARE(ui::plainCaption(speaker->text()), QStringLiteral("Spreker"));
     QTest::mouseClick(speaker, Qt::LeftButton);
-    QCOMPARE(speaker->text(), QStringLiteral("Spreker - Piet Smit"));
+    QCOMPARE(ui::plainCaption(speaker->text()), QStringLiteral("Spreker - Piet Smit"));
     QCOMPARE(dialog.focusWidget(), weeks);
 
     // Down on the combo leaves the week: it goes back into the table.
     QTest::keyClick(weeks, Qt::Key_Down);
     QCOMPARE(weeks->currentIndex(), model.position());
     QCOMPARE(model.weekIndexOf(model.position()), w.today - 1);
-    QCOMPARE(speaker->text(), QStringLiteral("Spreker"));
+    QCOMPARE(ui::plainCaption(speaker->text()), QStringLiteral("Spreker"));
     QCOMPARE(outgoing->count(), 0);
     QVERIFY(!congregation->isVisible());
     QVERIFY(!spin->isVisible());
@@ -118,7 +118,7 @@ void WeekHistoryScreenTest::editsAWeekByControlId() {
     // "Vorige" goes back to it; OK writes the file.
     QTest::mouseClick(control<QPushButton>(&dialog, C::Previous), Qt::LeftButton);
     QCOMPARE(weeks->currentText(), before);
-    QCOMPARE(speaker->text(), QStringLiteral("Spreker - Piet Smit"));
+    QCOMPARE(ui::plainCaption(speaker->text()), QStringLiteral("Spreker - Piet Smit"));
     QTest::mouseClick(control<QPushButton>(&dialog, C::Ok), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

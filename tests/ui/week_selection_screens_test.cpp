@@ -71,9 +71,10 @@ void WeekSelectionScreenTest::exportByControlId() {
     QVERIFY(!control<QPushButton>(&dialog, C::Ok)->isVisible());
     auto* exportButton = control<QPushButton>(&dialog, C::Export);
     QVERIFY(exportButton->isVisible());
-    QCOMPARE(exportButton->text(), QStringLiteral("Exporteer"));
+    QCOMPARE(ui::plainCaption(exportButton->text()), QStringLiteral("Exporteer"));
     QVERIFY(exportButton->isDefault());
-    QCOMPARE(control<QPushButton>(&dialog, C::Cancel)->text(), QStringLiteral("Annuleren"));
+    QCOMPARE(ui::plainCaption(control<QPushButton>(&dialog, C::Cancel)->text()),
+             QStringLiteral("Annuleren"));
     // Each list shows its selection without clipping it away.
     QVERIFY(first->visualItemRect(first->item(4)).intersects(first->viewport()->rect()));
     QVERIFY(counts->visualItemRect(counts->item(2)).intersects(counts->viewport()->rect()));

@@ -22,6 +22,11 @@ BrotherListDialogWidget::BrotherListDialogWidget(BrotherListDialog& model, QWidg
         [this] { model_.listFocusGained(); }, this);
     setControlId(list_, C::List);
     list_->setItemDelegate(new TabStopDelegate(list_));
+    list_->setToolTip(QStringLiteral(
+        "* voor een naam: niet beschikbaar in de gekozen week, of (zonder week) nog geen "
+        "gemeente.\n(\u00a7) voor een naam: geschorst.\n(DB): dienaar in de bediening.\n"
+        "# met een datum: de week die het dichtst bij de gekozen week ligt waarin hij al "
+        "uitgaat."));
     // Rows are measured with their tab as a plain character; drawn at the tab stop they
     // fit the width below, so a horizontal bar would only scroll empty space.
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -37,9 +37,17 @@ HelperPageWidget::HelperPageWidget(HelperPage& model, QWidget* parent)
     setControlId(list_, C::List);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
-    list_->setItemDelegate(new TabStopDelegate(list_));
+    {
+        auto* delegate = new TabStopDelegate(list_);
+        delegate->setStretch(true);
+        list_->setItemDelegate(delegate);
+    }
     list_->installEventFilter(this);
     headings_ = new TabHeadings(list_, first.list.tabStops, this);
+    list_->setToolTip(
+        QStringLiteral("* voor een naam: niet beschikbaar in die week.\n"
+                       "# voor een naam: heeft die week al een andere taak (schema conflict).\n"
+                       "Enter of dubbelklik: zelf iemand kiezen."));
     headings_->setHeadings(first.headings);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) act([this, row] { model_.selectRow(row); });
@@ -128,6 +136,7 @@ void HelperPageWidget::render() {
     apply(swapPrompt_, v.swapPrompt);
     apply(swap_, v.swap);
     apply(conflict_, v.conflict);
+    assignMnemonics(window());
 }
 
 void HelperPageWidget::act(const std::function<void()>& action) {

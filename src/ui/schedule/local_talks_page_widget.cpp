@@ -5,9 +5,13 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "ui/schedule/picker_support.h"
 #include "ui/widget_support.h"
@@ -18,6 +22,42 @@ namespace {
 
 // The TabStopDelegate starts a row's text this far inside the row.
 constexpr int kRowIndent = 3;
+
+constexpr std::array<LocalTalksPage::ClickRange, 3> kStampRanges = {
+    LocalTalksPage::kAskedRange, LocalTalksPage::kConfirmedRange, LocalTalksPage::kRemindedRange};
+
+// Rows drawn at their tab stops, with a dotted frame round the confirmation column the
+// keyboard works on in the selected row.
+class StampDelegate : public TabStopDelegate {
+public:
+    StampDelegate(const int& column, QListWidget* list)
+        : TabStopDelegate(list), column_(column), list_(list) {
+        setStretch(true);
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        TabStopDelegate::paint(painter, option, index);
+        // A week with an event shows no columns to tick.
+        if (!(option.state & QStyle::State_Selected) || !list_->hasFocus() ||
+            !index.data().toString().contains('['))
+            return;
+        const auto range = kStampRanges[static_cast<std::size_t>(column_)];
+        const int left = option.rect.left() + kRowIndent + tabStopPixels(list_, range.from) - 2;
+        const int right = option.rect.left() + kRowIndent + tabStopPixels(list_, range.from) +
+                          list_->fontMetrics().horizontalAdvance(QStringLiteral("[ X ]")) + 2;
+        painter->save();
+        QPen pen(option.palette.color(QPalette::HighlightedText), 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(
+            QRect(left, option.rect.top() + 1, right - left, option.rect.height() - 3));
+        painter->restore();
+    }
+
+private:
+    const int& column_;
+    QListWidget* list_;
+};
 
 int averageCharWidth(const QWidget* widget) {
     // The same measure as dialogUnitsToPixels: a quarter of it is a dialog unit.
@@ -37,7 +77,13 @@ LocalTalksPageWidget::LocalTalksPageWidget(LocalTalksPage& model, QWidget* paren
     setControlId(list_, P::List);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
-    list_->setItemDelegate(new TabStopDelegate(list_));
+    list_->setItemDelegate(new StampDelegate(stampColumn_, list_));
+    list_->setToolTip(QStringLiteral(
+        "Klik op [   ] of druk op de spatiebalk om Gevraagd, Bevestigd of Herinnering aan te "
+        "vinken;\npijl links en rechts kiezen de kolom; Enter: Selecteer Lezing.\n"
+        "* voor een naam: niet beschikbaar in die week.\n"
+        "# voor een naam: heeft die week al een andere taak (schema conflict)."));
+    list_->installEventFilter(this);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
@@ -182,14 +228,44 @@ void LocalTalksPageWidget::render() {
     apply(speakerHistory_, v.speakerHistory);
     apply(talkHistory_, v.talkHistory);
     apply(conflictLegend_, v.conflictLegend);
+    assignMnemonics(window());
 }
 
 int LocalTalksPageWidget::dialogUnitsAt(int viewportX) const {
     const int px = viewportX + list_->horizontalScrollBar()->value() - kRowIndent;
-    return px * 4 / averageCharWidth(list_);
+    return static_cast<int>(px * 4 / (averageCharWidth(list_) * columnScale(list_)));
+}
+
+int LocalTalksPageWidget::viewportXAt(int dialogUnits) const {
+    return kRowIndent + tabStopPixels(list_, dialogUnits) - list_->horizontalScrollBar()->value();
 }
 
 bool LocalTalksPageWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = list_->currentRow();
+        switch (key) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+                stampColumn_ = std::clamp(stampColumn_ + (key == Qt::Key_Left ? -1 : 1), 0, 2);
+                list_->viewport()->update();
+                return true;
+            case Qt::Key_Space:
+                if (row < 0) return true;
+                // As a click in the middle of the column's brackets.
+                model_.clickList(row,
+                                 kStampRanges[static_cast<std::size_t>(stampColumn_)].from + 2);
+                settle();
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // The page's main step for the selected week: choose its talk.
+                if (chooseTalk_->isVisible() && chooseTalk_->isEnabled()) chooseTalk_->click();
+                return true;
+            default:
+                break;
+        }
+    }
     if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {

@@ -23,8 +23,14 @@ public:
     // Shows the model as it is now; the sheet calls it when the page becomes current.
     void render();
     // The horizontal position of a point of the list's viewport in dialog units from the
-    // left edge of a row's text, as the model measures its click columns.
+    // left edge of a row's text, as the model measures its click columns (the columns
+    // stretch with the list's width), and back.
     int dialogUnitsAt(int viewportX) const;
+    int viewportXAt(int dialogUnits) const;
+    // The confirmation column the keyboard works on (0 "Gevraagd", 1 "Bevestigd",
+    // 2 "Herinnering"): Left and Right move it, the space bar ticks it in the selected
+    // row.
+    int stampColumn() const { return stampColumn_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +56,7 @@ private:
     QPushButton* speakerHistory_;
     QPushButton* talkHistory_;
     QLabel* conflictLegend_;
+    int stampColumn_ = 0;
     bool settling_ = false;
 };
 

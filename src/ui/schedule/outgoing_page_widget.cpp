@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -89,6 +90,7 @@ CSchedWidget::CSchedWidget(CSched& model, QWidget* parent) : QWidget(parent), mo
         // congregation one stop on.
         auto* delegate = new TabStopDelegate(weeks_);
         delegate->setFixedColumns(true);
+        delegate->setStretch(true);
         weeks_->setItemDelegate(delegate);
     }
     weeks_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -201,6 +203,12 @@ CSchedWidget::CSchedWidget(CSched& model, QWidget* parent) : QWidget(parent), mo
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
 
+    weeks_->installEventFilter(this);
+    slots_->installEventFilter(this);
+    weeks_->setToolTip(
+        QStringLiteral("* voor een naam: niet beschikbaar in die week.\n"
+                       "# voor een naam: heeft die week al een andere taak (schema conflict).\n"
+                       "(+...): er gaan die week meer sprekers uit.\nEnter: Toevoegen."));
     setTabOrder(weeks_, slots_);
     setTabOrder(slots_, add_);
     setTabOrder(add_, replace_);
@@ -213,6 +221,18 @@ CSchedWidget::CSchedWidget(CSched& model, QWidget* parent) : QWidget(parent), mo
     setTabOrder(availability_, history_);
     setTabOrder(history_, details_);
     render();
+}
+
+bool CSchedWidget::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == weeks_ || watched == slots_) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QPushButton* step = watched == weeks_ ? add_ : replace_;
+            if (step->isVisible() && step->isEnabled()) step->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CSchedWidget::render() {
@@ -234,6 +254,7 @@ void CSchedWidget::render() {
     apply(history_, v.history);
     apply(details_, v.details);
     apply(conflict_, v.conflict);
+    assignMnemonics(window());
 }
 
 }  // namespace ambon::ui

@@ -23,6 +23,11 @@ public:
     // since a sibling page may have changed the weeks.
     void render();
 
+protected:
+    // Enter on the week list adds a speaker to the week, on the slot list replaces the
+    // chosen one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // widest > 0: a button for long texts that asks for no more than that width.
     QPushButton* makeButton(int id, std::function<void()> action, int widest = 0);

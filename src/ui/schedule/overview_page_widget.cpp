@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/widget_support.h"
 
@@ -18,6 +20,34 @@ QColor colourOf(const Rgb& c) {
 }
 
 }  // namespace
+
+// What the colour of a week's date cell says.
+QString stateExplanation(WeekState state) {
+    switch (state) {
+        case WeekState::Empty:
+            return QStringLiteral("Grijs: voor deze week is nog niets gepland.");
+        case WeekState::Complete:
+            return QStringLiteral("Groen (Compleet): alles voor deze week is gepland.");
+        case WeekState::Incomplete:
+            return QStringLiteral("Geel (Incompleet): voor deze week ontbreekt nog iets.");
+        case WeekState::OutgoingIncomplete:
+            return QStringLiteral(
+                "Geel (Incompleet): een uitzendspreker heeft nog geen gemeente of lezing.");
+        case WeekState::SpeakerUnavailable:
+            return QStringLiteral(
+                "Rood (Spreker Niet Beschikbaar): een spreker van deze week is niet "
+                "beschikbaar.");
+        case WeekState::Unconfirmed:
+            return QStringLiteral(
+                "Blauw (Onbevestigde Lokale Sprekers): de gastspreker heeft nog niet "
+                "bevestigd.");
+        case WeekState::DoubleBooked:
+            return QStringLiteral(
+                "Paars: een broeder heeft deze week twee taken, of wordt uitgezonden in een "
+                "week met een gebeurtenis.");
+    }
+    return {};
+}
 
 // ---- grid ----
 
@@ -143,6 +173,15 @@ void OverviewGridWidget::paintEvent(QPaintEvent*) {
         focus.rect = rect().adjusted(2, 2, -2, -2);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+
+    // The keyboard's cell, while the grid has the focus.
+    if (hasFocus() && cursorSpan_ >= 0 && cursorSpan_ < static_cast<int>(g.spans.size())) {
+        const auto& span = g.spans[static_cast<std::size_t>(cursorSpan_)];
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(span.left + 2, g.rowTop(cursorRow_) + 2),
+                         QPoint(span.right - 2, g.rowBottom(cursorRow_) - 2)));
+    }
 }
 
 void OverviewGridWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -155,7 +194,27 @@ void OverviewGridWidget::mouseReleaseEvent(QMouseEvent* event) {
     afterAction_();
 }
 
+bool OverviewGridWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const OverviewGrid g = grid();
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    const int row = g.rowAt(at.y());
+    const auto column = g.columnAt(at.x());
+    QString tip;
+    if (row >= 0 && row < static_cast<int>(view_.rows.size()) && column == GridColumn::Date)
+        tip = stateExplanation(view_.rows[static_cast<std::size_t>(row)].state);
+    else
+        tip = QStringLiteral(
+            "Klik op een vak (of kies het met de pijltjes en druk op Enter) om die week op "
+            "de pagina van de kolom te plannen.\n"
+            "Rode naam: niet beschikbaar in die week; paarse naam: heeft die week al een "
+            "andere taak.\nPage Up en Page Down: tien weken terug of verder.");
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    return true;
+}
+
 void OverviewGridWidget::keyPressEvent(QKeyEvent* event) {
+    const int spans = static_cast<int>(grid().spans.size());
     switch (event->key()) {
         case Qt::Key_PageUp:
             model_.stepBack();
@@ -163,6 +222,25 @@ void OverviewGridWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_PageDown:
             model_.stepForward();
             break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            cursorSpan_ += event->key() == Qt::Key_Left ? -1 : 1;
+            cursorSpan_ = std::clamp(cursorSpan_, 0, std::max(0, spans - 1));
+            update();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            cursorRow_ += event->key() == Qt::Key_Up ? -1 : 1;
+            cursorRow_ = std::clamp(cursorRow_, 0, OverviewGrid::kRows - 1);
+            update();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const OverviewGrid g = grid();
+            if (cursorSpan_ < 0 || cursorSpan_ >= spans) return;
+            model_.clickCell(g.spans[static_cast<std::size_t>(cursorSpan_)].column, cursorRow_);
+            break;
+        }
         default:
             QWidget::keyPressEvent(event);
             return;
@@ -268,8 +346,9 @@ void OverviewPageWidget::render() {
     auto v = model_.view();
     for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i]->setKey(v.keys[i]);
     start_->setText(qs(v.startLabel));
-    if (toggle_->text() != qs(v.toggleCaption)) toggle_->setText(qs(v.toggleCaption));
+    if (plainCaption(toggle_->text()) != qs(v.toggleCaption)) toggle_->setText(qs(v.toggleCaption));
     grid_->setView(std::move(v));
+    assignMnemonics(window());
 }
 
 }  // namespace ambon::ui

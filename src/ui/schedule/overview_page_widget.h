@@ -22,6 +22,12 @@ public:
     OverviewGrid grid() const;
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+    // The cell the keyboard is on: the arrows move it, Enter opens its page on its week
+    // as a click does.
+    int cursorSpan() const { return cursorSpan_; }
+    int cursorRow() const { return cursorRow_; }
+
+    bool event(QEvent* event) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +40,8 @@ private:
     OverviewPage& model_;
     std::function<void()> afterAction_;
     OverviewPage::View view_;
+    int cursorSpan_ = 1;
+    int cursorRow_ = 0;
 };
 
 // A legend key: a box in its state's colour with the caption in the middle.

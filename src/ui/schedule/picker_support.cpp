@@ -16,7 +16,9 @@ constexpr int kRowIndent = 3;
 }  // namespace
 
 TabHeadings::TabHeadings(QListWidget* list, std::vector<int> tabStops, QWidget* parent)
-    : QWidget(parent), list_(list), stops_(std::move(tabStops)) {}
+    : QWidget(parent), list_(list), stops_(std::move(tabStops)) {
+    list_->installEventFilter(this);
+}
 
 void TabHeadings::setHeadings(const std::vector<std::string>& headings) {
     for (std::size_t i = 0; i < headings.size(); ++i) {
@@ -45,11 +47,16 @@ void TabHeadings::resizeEvent(QResizeEvent* event) {
 
 void TabHeadings::place() {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        const int x =
-            list_->frameWidth() + kRowIndent +
-            (i == 0 || i - 1 >= stops_.size() ? 0 : dialogUnitsToPixels(list_, stops_[i - 1]));
+        const int x = list_->frameWidth() + kRowIndent +
+                      (i == 0 || i - 1 >= stops_.size() ? 0 : tabStopPixels(list_, stops_[i - 1]));
         labels_[i]->move(x, 0);
     }
+}
+
+bool TabHeadings::eventFilter(QObject* watched, QEvent* event) {
+    // Stretching columns move with the list's width.
+    if (watched == list_ && event->type() == QEvent::Resize) place();
+    return QWidget::eventFilter(watched, event);
 }
 
 void applyCombo(QComboBox* combo, const ListView& view) {

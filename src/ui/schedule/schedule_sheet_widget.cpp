@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -96,8 +97,8 @@ CTabScheduleWidget::CTabScheduleWidget(CTabSchedule& model, QWidget* parent)
     });
     ok_ = new QPushButton(this);
     setControlId(ok_, CTabSchedule::Ok);
+    // OK only when pressed: Enter belongs to the page (see keyPressEvent).
     ok_->setAutoDefault(false);
-    ok_->setDefault(true);
     bind(ok_, [this] { model_.ok(); });
     cancel_ = new QPushButton(this);
     setControlId(cancel_, CTabSchedule::Cancel);
@@ -134,6 +135,19 @@ void CTabScheduleWidget::render() {
         views_[tab].render();
     }
     rendering_ = false;
+}
+
+void CTabScheduleWidget::keyPressEvent(QKeyEvent* event) {
+    // The pages' lists take Enter for their main step; Enter anywhere else presses the
+    // button that has the focus and never closes the sheet.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button != nullptr && button->isVisible() && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    }
+    ScreenDialog::keyPressEvent(event);
 }
 
 void CTabScheduleWidget::closeEvent(QCloseEvent* event) {

@@ -34,6 +34,7 @@ protected:
     void render() override;
     void cancelPressed() override { model_.cancel(); }
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CTabSchedule& model_;

@@ -62,6 +62,9 @@ SpeakerPickerWidget::SpeakerPickerWidget(SpeakerPicker& model, QWidget* parent)
         settle();
     });
     headings_ = new TabHeadings(list_, {C::kCongregationTab, C::kLastVisitTab}, this);
+    list_->setToolTip(QStringLiteral(
+        "* voor een naam: niet beschikbaar in deze week.\n( DB ): dienaar in de bediening.\n"
+        "Laatste kolom: zijn laatste lezing hier, met het nummer van de lezing."));
     list_->setMinimumWidth(
         dialogUnitsToPixels(list_, C::kLastVisitTab) +
         list_->fontMetrics().horizontalAdvance(QStringLiteral("Mmm 00, 0000 ( S-00 ) ")) +

@@ -17,7 +17,11 @@ CCovisitWidget::CCovisitWidget(CCovisit& model, QWidget* parent) : QWidget(paren
     setControlId(events_, C::Events);
     events_->setSelectionMode(QAbstractItemView::SingleSelection);
     events_->setUniformItemSizes(true);
-    events_->setItemDelegate(new TabStopDelegate(events_));
+    {
+        auto* delegate = new TabStopDelegate(events_);
+        delegate->setStretch(true);
+        events_->setItemDelegate(delegate);
+    }
     events_->setMinimumSize(dialogUnitsToPixels(events_, 200), fontMetrics().height() * 12);
     connect(events_, &QListWidget::itemSelectionChanged, this, [this] {
         const auto rows = selectedRows(events_);
@@ -80,6 +84,7 @@ void CCovisitWidget::render() {
     apply(add_, v.add);
     apply(edit_, v.edit);
     apply(remove_, v.remove);
+    assignMnemonics(window());
 }
 
 void CCovisitWidget::showEvent(QShowEvent* event) {

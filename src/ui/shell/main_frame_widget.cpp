@@ -3,27 +3,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 #include <QWhatsThis>
 
 #include "shell/command_ids.h"
+#include "ui/desktop.h"
 #include "ui/print/amb_view_widget.h"
 #include "ui/print/document_output.h"
+#include "ui/shell/help_window.h"
 #include "ui/shell/toolbar_icons.h"
 #include "ui/widget_support.h"
-
-#ifndef AMBON_DOCS_DIR
-#define AMBON_DOCS_DIR ""
-#endif
 
 namespace ambon::ui {
 
@@ -55,13 +49,41 @@ CMainFrameWidget::CMainFrameWidget(CAmbDoc& doc, Platform& platform, QWidget* pa
 
     viewWidget_ = new CAmbViewWidget(view_, frame_, doc_, this);
     setCentralWidget(viewWidget_);
+    // The panel's buttons answer to Alt and a letter, none taken by the menu bar.
+    assignMnemonics(this);
 
     // Availability follows the data; check it whenever the program is idle for a moment.
     idle_.setInterval(300);
     connect(&idle_, &QTimer::timeout, this, [this] { refreshCommandStates(); });
     idle_.start();
     refreshCommandStates();
+    restorePlaces();
     placeWindow();
+}
+
+void CMainFrameWidget::restorePlaces() {
+    const QVariant panel = desktopValue(QStringLiteral("mainWindow/panelPosition"));
+    if (panel.canConvert<QPoint>() && !panel.isNull()) {
+        panelPlace_ = panel.toPoint();
+        // The view's own rules decide whether the place is still on the screen.
+        view_.rememberPanelPosition(ScreenPoint{panelPlace_->x(), panelPlace_->y()});
+    }
+    const QRect document = desktopValue(QStringLiteral("mainWindow/documentGeometry")).toRect();
+    if (document.isValid()) documentPlace_ = document;
+}
+
+void CMainFrameWidget::keepPlaces() {
+    if (panelPlace_) setDesktopValue(QStringLiteral("mainWindow/panelPosition"), *panelPlace_);
+    if (documentPlace_)
+        setDesktopValue(QStringLiteral("mainWindow/documentGeometry"), *documentPlace_);
+}
+
+void CMainFrameWidget::notePlace() {
+    if (placing_ || !isVisible()) return;
+    if (view_.mode() == ViewMode::Panel)
+        panelPlace_ = frameGeometry().topLeft();
+    else
+        documentPlace_ = geometry();
 }
 
 QAction* CMainFrameWidget::makeAction(int command, const std::string& text) {
@@ -135,14 +157,19 @@ void CMainFrameWidget::requestWindowClose() {
 }
 
 void CMainFrameWidget::openHelp(bool index) {
-    QString dir = QStringLiteral(AMBON_DOCS_DIR);
-    QString guide = QDir(dir).filePath(QStringLiteral("index.html"));
-    if (dir.isEmpty() || !QFileInfo::exists(guide))
-        guide = QDir(QCoreApplication::applicationDirPath())
-                    .filePath(QStringLiteral("../share/ambon/docs/index.html"));
-    QUrl url = QUrl::fromLocalFile(guide);
-    if (index) url.setFragment(QStringLiteral("index"));
-    QDesktopServices::openUrl(url);
+    const QString guide = findUserGuide();
+    if (guide.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Ambon"),
+                             QStringLiteral("De handleiding (index.html) is niet gevonden.\n"
+                                            "Gezocht in:\n%1")
+                                 .arg(userGuideCandidates().join('\n')));
+        return;
+    }
+    if (!helpWindow_) helpWindow_ = new HelpWindow(guide, this);
+    helpWindow_->showSection(index ? QStringLiteral("index") : QString());
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void CMainFrameWidget::enterContextHelp() {
@@ -192,14 +219,25 @@ void CMainFrameWidget::placeWindow() {
         adjustSize();
         QSize size = sizeHint().expandedTo(minimumSizeHint());
         ScreenRect r = view_.panelPlacement(d, size.width(), size.height());
-        setGeometry(r.x, r.y, r.width, r.height);
+        // The kept place is the frame's corner (as a move reports it), so the window is
+        // moved by its frame, or it would creep down by a title bar at every start.
+        resize(r.width, r.height);
+        move(r.x, r.y);
         setFixedSize(size);
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-        ScreenRect r = view_.documentPlacement(d, w, logicalDpiX(), logicalDpiY());
-        setGeometry(r.x, r.y, r.width, r.height);
+        // Where the user last had a document, as long as a good part of it is on the
+        // screen; otherwise the view's own placement.
+        const QRect kept = documentPlace_.value_or(QRect());
+        const QRect seen = kept.intersected(work);
+        if (kept.isValid() && seen.width() >= 200 && seen.height() >= 150) {
+            setGeometry(kept);
+        } else {
+            ScreenRect r = view_.documentPlacement(d, w, logicalDpiX(), logicalDpiY());
+            setGeometry(r.x, r.y, r.width, r.height);
+        }
     }
     // Changing the window's buttons hides it; show it again when it was shown.
     if (wasVisible) show();
@@ -214,6 +252,12 @@ void CMainFrameWidget::moveEvent(QMoveEvent* event) {
         view_.rememberPanelPosition(p);
     else
         view_.rememberDocumentPosition(p);
+    notePlace();
+}
+
+void CMainFrameWidget::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    notePlace();
 }
 
 void CMainFrameWidget::keyPressEvent(QKeyEvent* event) {
@@ -227,6 +271,8 @@ void CMainFrameWidget::keyPressEvent(QKeyEvent* event) {
 void CMainFrameWidget::closeEvent(QCloseEvent* event) {
     if (frame_.requestClose()) {
         idle_.stop();
+        keepPlaces();
+        if (helpWindow_) helpWindow_->close();
         event->accept();
     } else {
         event->ignore();

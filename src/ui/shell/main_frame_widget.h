@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <map>
+#include <optional>
 
 #include "print/amb_view.h"
 #include "shell/main_frame.h"
 #include "shell/main_menu.h"
+#include "ui/shell/help_window.h"
 
 namespace ambon::ui {
 
@@ -36,10 +39,13 @@ public:
     void printDocument() override;
     void previewDocument() override;
     bool writeDocumentPdf(const std::string& path) override;
+    // The guide's window while it is open.
+    HelpWindow* helpWindow() const { return helpWindow_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -47,6 +53,11 @@ private:
     QAction* makeAction(int command, const std::string& text);
     void buildToolbar();
     void placeWindow();
+    // The user's own places of the window, kept between runs: where the panel stood,
+    // and where and how large a shown document was.
+    void restorePlaces();
+    void keepPlaces();
+    void notePlace();
 
     CAmbDoc& doc_;
     CAmbView view_;
@@ -55,6 +66,9 @@ private:
     std::map<int, QAction*> actions_;
     QTimer idle_;
     bool placing_ = false;
+    std::optional<QPoint> panelPlace_;
+    std::optional<QRect> documentPlace_;
+    QPointer<HelpWindow> helpWindow_;
 };
 
 }  // namespace ambon::ui

@@ -199,6 +199,15 @@ PreferencesDialogWidget::PreferencesDialogWidget(PreferencesDialog& model, QWidg
     layout->addLayout(columns);
     layout->addLayout(buttons);
 
+    // Controls that come and go with other choices ("Plan Wachttoren Lezers", the
+    // coloured bar style) keep their room, so nothing below them moves or overlaps.
+    for (QWidget* w : std::initializer_list<QWidget*>{showReaders_, barColour_, autoCap_}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
     render();
 }
 

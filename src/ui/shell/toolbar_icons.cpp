@@ -71,23 +71,28 @@ void letter(QPainter& p, const QString& text, QRectF r, const QColor& c) {
 void paint(QPainter& p, int command) {
     switch (command) {
         case cmd::ReturnToPanel: {
-            p.setPen(pen(kBlue, 2.4));
-            QPainterPath arrow;
-            arrow.moveTo(19, 17);
-            arrow.cubicTo(19, 9, 14, 7, 6, 7);
-            p.drawPath(arrow);
-            p.drawLine(QPointF(6, 7), QPointF(10, 3));
-            p.drawLine(QPointF(6, 7), QPointF(10, 11));
+            // Back to the panel: an arrow pointing back, not the curved arrow of Undo.
+            p.setPen(pen(kBlue, 2.6));
+            p.drawLine(QPointF(5, 12), QPointF(20, 12));
+            p.drawLine(QPointF(5, 12), QPointF(11, 6));
+            p.drawLine(QPointF(5, 12), QPointF(11, 18));
             break;
         }
         case cmd::Backup: {
+            // A box that the data set goes into (a floppy disk would say Save).
             p.setPen(pen(kInk, 1.2));
-            p.setBrush(kBlue);
-            p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2, 2);
+            p.setBrush(QColor(193, 125, 17));
+            p.drawRect(QRectF(3.5, 9.5, 17, 11));
+            p.setBrush(QColor(233, 185, 110));
+            QPainterPath lid;
+            lid.moveTo(2.5, 9.5);
+            lid.lineTo(5.5, 4.5);
+            lid.lineTo(18.5, 4.5);
+            lid.lineTo(21.5, 9.5);
+            lid.closeSubpath();
+            p.drawPath(lid);
             p.setBrush(kPaper);
-            p.drawRect(QRectF(7, 3.5, 10, 7));
-            p.setBrush(kInk.lighter(130));
-            p.drawRect(QRectF(7, 14, 10, 6.5));
+            p.drawRect(QRectF(9, 12, 6, 3));
             break;
         }
         case cmd::Print: {
@@ -267,9 +272,27 @@ void paint(QPainter& p, int command) {
     }
 }
 
+// The desktop's icon theme names (freedesktop naming) of the commands that have one.
+QString themeName(int command) {
+    switch (command) {
+        case cmd::ReturnToPanel:
+            return QStringLiteral("go-previous");
+        case cmd::Backup:
+            return QStringLiteral("package-x-generic");
+        case cmd::Print:
+            return QStringLiteral("document-print");
+        case cmd::PrintPreview:
+            return QStringLiteral("document-print-preview");
+        case cmd::About:
+            return QStringLiteral("help-about");
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
-QIcon toolbarIcon(int command) {
+QIcon drawnToolbarIcon(int command) {
     QIcon icon;
     for (int size : {24, 48}) {
         QPixmap pixmap(size, size);
@@ -282,6 +305,12 @@ QIcon toolbarIcon(int command) {
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+QIcon toolbarIcon(int command) {
+    const QString name = themeName(command);
+    if (!name.isEmpty() && QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
+    return drawnToolbarIcon(command);
 }
 
 QIcon applicationIcon() {
