@@ -1,6 +1,11 @@
 // The talks with the brothers who give them.
 #include "print/talk_speakers_document.h"
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "calendar/text_services.h"
 #include "print/list_pages.h"
 #include "reference/display_names.h"
@@ -44,6 +49,27 @@ int TalkSpeakersDocument::pass(const DrawDevice& device, bool draw, std::optiona
     const int R = m.R;
     const int M = m.M;
     const std::vector<int> counts = speakerCounts();
+    // A speaker's line is the same under every talk he gives: made once per brother, with
+    // each congregation's name looked up once, as a busy catalogue names a brother hundreds
+    // of times.
+    const std::size_t brotherCount = doc_.brothers().count();
+    std::vector<std::optional<std::string>> labels(brotherCount);
+    std::unordered_map<std::int16_t, std::string> congNames;
+    auto label = [&](std::size_t b) -> const std::string& {
+        std::optional<std::string>& cached = labels[b];
+        if (!cached) {
+            const std::int16_t congId = doc_.brothers().entry(b).congId;
+            auto found = congNames.find(congId);
+            if (found == congNames.end())
+                found = congNames.emplace(congId, congregationNameById(doc_, congId)).first;
+            std::string text = doc_.brothers().brotherName(b, false);
+            if (!found->second.empty()) text += " ( " + found->second + " )";
+            cached = std::move(text);
+        }
+        return *cached;
+    };
+    std::vector<char> printed(brotherCount);
+    for (std::size_t b = 0; b < brotherCount; ++b) printed[b] = printedSpeaker(doc_, b, true);
 
     for (std::size_t t = 0; t < counts.size(); ++t) {
         const int talkNo = static_cast<int>(t) + 1;
@@ -62,17 +88,12 @@ int TalkSpeakersDocument::pass(const DrawDevice& device, bool draw, std::optiona
         if (counts[t] == 0) continue;
 
         m.V += R;
-        std::vector<std::string> speakers;
-        for (std::size_t b = 0; b < doc_.brothers().count(); ++b) {
-            if (!givesTalk(doc_, b, talkNo) || !printedSpeaker(doc_, b, true)) continue;
-            std::string text = doc_.brothers().brotherName(b, false);
-            const std::string cong = congregationNameById(doc_, doc_.brothers().entry(b).congId);
-            if (!cong.empty()) text += " ( " + cong + " )";
-            speakers.push_back(std::move(text));
-        }
+        std::vector<const std::string*> speakers;
+        for (std::size_t b = 0; b < brotherCount; ++b)
+            if (printed[b] && givesTalk(doc_, b, talkNo)) speakers.push_back(&label(b));
         for (std::size_t k = 0; k < speakers.size(); ++k) {
             const int x = M + X / 10 + (k % 2 == 0 ? 0 : 4 * X);
-            pages.text(PrintFont::Small, x, m.T + m.P + m.V - 2 * R - R / 2, speakers[k]);
+            pages.text(PrintFont::Small, x, m.T + m.P + m.V - 2 * R - R / 2, *speakers[k]);
             // A new line, and on a full page a new page, only for a speaker who needs it.
             if (k % 2 == 1 && k + 1 < speakers.size()) {
                 m.V += R;
